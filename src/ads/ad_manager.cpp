@@ -1,0 +1,134 @@
+#include "ads/ad_manager.h"
+
+#include <array>
+#include <string_view>
+
+#include "ads/rewarded_charms.h"
+#include "ads/rewarded_hook.h"
+#include "ads/rewarded_stickers.h"
+#include "flow/haptic_feedback.h"
+#include "flow/saved_keys.h"
+#include "modes/popit/fidget_selection_script.h"
+#include "modes/runner/selection_runner_script.h"
+#include "platform/services.h"
+#include "shop/income_manager.h"
+
+namespace {
+
+struct DecorationReward {
+    bool AdManager::*flag;
+    std::string_view key;
+    void (*refresh)();
+};
+
+void RefreshHook(void (RewardedHook::*op)()) {
+    if (RewardedHook::get) (RewardedHook::get.get()->*op)();
+}
+void RefreshCharms() {
+    if (RewardedCharms::get) RewardedCharms::get->UnlockHooks();
+}
+void RefreshStickers() {
+    if (RewardedStickers::get) RewardedStickers::get->UnlockHooks();
+}
+
+// In the order the rewards are processed.
+const std::array<DecorationReward, 29> kDecorationRewards = {{
+    {&AdManager::unlockSHook, "SHook", [] { RefreshHook(&RewardedHook::UnlockHooks_SHook); }},
+    {&AdManager::unlockHeartHook, "HeartHook",
+     [] { RefreshHook(&RewardedHook::UnlockHooks_HeartHook); }},
+    {&AdManager::unlockSmallHook, "SmallHook",
+     [] { RefreshHook(&RewardedHook::UnlockHooks_SmallHook); }},
+    {&AdManager::unlockFishHook, "FishHook",
+     [] { RefreshHook(&RewardedHook::UnlockHooks_FishHook); }},
+    {&AdManager::unlockBabeHook, "BabeHook",
+     [] { RefreshHook(&RewardedHook::UnlockHooks_BabeHook); }},
+    {&AdManager::unlockHappyHook, "HappyHook",
+     [] { RefreshHook(&RewardedHook::UnlockHooks_HappyHook); }},
+    {&AdManager::unlockLifeHook, "LifeHook",
+     [] { RefreshHook(&RewardedHook::UnlockHooks_LifeHook); }},
+    {&AdManager::unlockLoveHook, "LoveHook", [] { RefreshHook(&RewardedHook::UnlockHooks_love); }},
+    {&AdManager::unlockYOLOHook, "YOLOHook",
+     [] { RefreshHook(&RewardedHook::UnlockHooks_YoloHook); }},
+    {&AdManager::unlockFlowerCharm, "FlowerCharm", RefreshCharms},
+    {&AdManager::unlockUnicornCharm, "UnicornCharm", RefreshCharms},
+    {&AdManager::unlockMoonCharm, "MoonCharm", RefreshCharms},
+    {&AdManager::unlockCrownCharm, "CrownCharm", RefreshCharms},
+    {&AdManager::unlockCatCharm, "CatCharm", RefreshCharms},
+    {&AdManager::unlockPandaCharm, "PandaCharm", RefreshCharms},
+    {&AdManager::unlockLipsticCharm, "LipsticCharm", RefreshCharms},
+    {&AdManager::unlockHeartCharm, "HeartCharm", RefreshCharms},
+    {&AdManager::unlockShoeCharm, "ShoeCharm", RefreshCharms},
+    {&AdManager::unlockSweetSticker, "SweetSticker", RefreshStickers},
+    {&AdManager::unlockLipSticker, "LipSticker", RefreshStickers},
+    {&AdManager::unlockGogglesSticker, "GogglesSticker", RefreshStickers},
+    {&AdManager::unlockCatSticker, "CatSticker", RefreshStickers},
+    {&AdManager::unlockPumkin, "PumkinCharm", RefreshCharms},
+    {&AdManager::unlockHat, "HatCharm", RefreshCharms},
+    {&AdManager::unlockPot, "PotCharm", RefreshCharms},
+    {&AdManager::unlockSpider, "SpiderCharm", RefreshCharms},
+    {&AdManager::unlockShock, "ShocksCharm", RefreshCharms},
+    {&AdManager::unlockBell, "BellCharm", RefreshCharms},
+    {&AdManager::unlockBall, "BallCharm", RefreshCharms},
+}};
+
+}  // namespace
+
+void AdManager::Awake() {
+    if (instance) {
+        engine::DestroyImmediate(&gameObject());
+        return;
+    }
+    instance = this;
+    channel_ = std::make_unique<RewardedAdChannel>(giveReward,
+                                                   platform::setting::kRewardedUnitCrafting);
+}
+
+void AdManager::Start() {
+    feedback::ApplyMusicSetting(platform::Prefs().GetInt(keys::Music));
+    channel_->StartUp();
+}
+
+void AdManager::OnDestroy() { channel_.reset(); }
+
+void AdManager::ShowRewardBasedVideo() {
+    if (channel_) channel_->ShowRewardBasedVideo();
+}
+
+void AdManager::Update() {
+    // Taken before the effects run, so a reward that lands meanwhile is applied next tick.
+    if (giveReward.exchange(false)) ApplyRaisedFlags();
+}
+
+void AdManager::ApplyRaisedFlags() {
+    ApplyDecorationFlags();
+    if (disableAdButtonFidget) {
+        if (adButtonFidget) adButtonFidget->SetActive(false);
+        if (FidgetSelectionScript::instance) FidgetSelectionScript::instance->Cool();
+        disableAdButtonFidget = false;
+    }
+    if (disableAdButtonRunner) {
+        if (adButtonRunner) adButtonRunner->SetActive(false);
+        if (SelectionRunnerScript::instance) SelectionRunnerScript::instance->Cool();
+        disableAdButtonRunner = false;
+    }
+    if (claim2xIncome) ApplyIncomeDoubling();
+}
+
+void AdManager::ApplyDecorationFlags() {
+    for (const DecorationReward& reward : kDecorationRewards) {
+        if (!(this->*reward.flag)) continue;
+        platform::Prefs().SetInt(reward.key, 1);
+        reward.refresh();
+        this->*reward.flag = false;
+    }
+}
+
+void AdManager::ApplyIncomeDoubling() {
+    if (disabledClaim2xButton) disabledClaim2xButton->SetActive(true);
+    auto& prefs = platform::Prefs();
+    // A one-bit left shift of the stored 32-bit value, done unsigned so it wraps, never traps.
+    const auto doubled = static_cast<std::uint32_t>(prefs.GetInt(keys::CurrentIncome)) << 1;
+    prefs.SetInt(keys::CurrentIncome, static_cast<std::int32_t>(doubled));
+    claim2xIncome = false;
+    if (IncomeManager::instance) IncomeManager::instance->StartCashAnimation();
+}

@@ -1,0 +1,147 @@
+#include "app/game_app.h"
+
+#include <atomic>
+#include <chrono>
+#include <csignal>
+#include <iostream>
+#include <nlohmann/json.hpp>
+#include <thread>
+
+#include "autoplay/autoplay.h"
+#include "engine/animation_system.h"
+#include "engine/engine.h"
+#include "engine/time.h"
+#include "flow/scene_map.h"
+#include "platform/desktop_services.h"
+#include "scenes/scene_registry.h"
+
+namespace app {
+namespace {
+
+std::atomic<bool> g_interrupted{false};
+
+void OnInterrupt(int) { g_interrupted = true; }
+
+platform::DesktopOptions DesktopOptionsFrom(const LaunchOptions& o, const std::filesystem::path& bin) {
+    platform::DesktopOptions d;
+    d.dataDir = o.dataDir;
+    d.fixedNow = o.now;
+    d.seed = o.seed;
+    d.logLevel = o.logLevel;
+    d.settingsFile = o.settingsFile;
+    d.binaryDir = bin;
+    return d;
+}
+
+bool ApplyStoredOverrides(const LaunchOptions& o, platform::Preferences& prefs, std::string* error) {
+    for (const auto& [key, value] : o.setInts)
+        if (!prefs.SetInt(key, value)) {
+            *error = "could not store " + key;
+            return false;
+        }
+    for (const auto& [key, text] : o.setTexts)
+        if (!prefs.SetString(key, text)) {
+            *error = "could not store " + key;
+            return false;
+        }
+    return true;
+}
+
+// Paces the loop: fixed steps run flat out, real-time ticks aim at 60 per second.
+class FramePacer {
+public:
+    explicit FramePacer(std::optional<float> fixedDt, bool throttle)
+        : fixedDt_(fixedDt), throttle_(throttle), last_(Clock::now()) {}
+
+    float NextDelta() {
+        if (throttle_) std::this_thread::sleep_until(last_ + std::chrono::microseconds(16667));
+        const auto now = Clock::now();
+        const float real = std::chrono::duration<float>(now - last_).count();
+        last_ = now;
+        return fixedDt_.value_or(real);
+    }
+
+private:
+    using Clock = std::chrono::steady_clock;
+    std::optional<float> fixedDt_;
+    bool throttle_;
+    Clock::time_point last_;
+};
+
+struct LoopLimits {
+    std::optional<std::uint64_t> maxFrames;
+    std::optional<double> maxSeconds;
+};
+
+int RunLoop(engine::Engine& engine, autoplay::Autoplay* plan, FramePacer& pacer, LoopLimits limits) {
+    for (std::uint64_t frame = 0;; ++frame) {
+        if (g_interrupted) return 0;
+        if (plan) {
+            plan->Tick();
+            if (plan->Failed()) {
+                std::cerr << "loomique: " << plan->FailureLine() << "\n";
+                return kExitAutoplayFailed;
+            }
+            if (plan->Finished()) return 0;
+        }
+        engine.Tick(pacer.NextDelta());
+        if (engine.quitRequested()) return engine.quitCode();
+        if (limits.maxFrames && frame + 1 >= *limits.maxFrames) return 0;
+        if (limits.maxSeconds && engine::Time::timeAsDouble() >= *limits.maxSeconds) return 0;
+    }
+}
+
+int RunScenes(const LaunchOptions& options) {
+    std::unique_ptr<autoplay::Autoplay> plan;
+    if (options.autoplayPlan) {
+        std::string error;
+        plan = autoplay::Autoplay::Parse(*options.autoplayPlan, &error);
+        if (!plan) {
+            std::cerr << "loomique: " << error << "\n";
+            return 2;
+        }
+    }
+    engine::Engine engine;
+    engine.AddSystem(std::make_unique<engine::AnimationSystem>());
+    scenes::RegisterGameScenes(engine);
+    engine.LoadNow(scenes::kSplash);
+    FramePacer pacer(options.fixedDt, !options.headless && !options.fixedDt);
+    std::signal(SIGINT, OnInterrupt);
+    std::signal(SIGTERM, OnInterrupt);
+    const int code = RunLoop(engine, plan.get(), pacer, {options.maxFrames, options.maxSeconds});
+    std::signal(SIGINT, SIG_DFL);
+    std::signal(SIGTERM, SIG_DFL);
+    return code;
+}
+
+}  // namespace
+
+std::string DumpPrefsJson(const platform::Preferences& prefs) {
+    nlohmann::ordered_json out = nlohmann::ordered_json::object();
+    for (const platform::PrefEntry& entry : prefs.All())
+        std::visit([&](const auto& value) { out[entry.key] = value; }, entry.value);
+    return out.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
+}
+
+int RunGame(const LaunchOptions& options, const std::filesystem::path& binaryDir) {
+    std::string error;
+    auto services = platform::MakeDesktopServices(DesktopOptionsFrom(options, binaryDir), &error);
+    if (!services) {
+        std::cerr << "loomique: " << error << "\n";
+        return kExitStartupFailed;
+    }
+    platform::Services::Install(services.get());
+    int code = 0;
+    if (!ApplyStoredOverrides(options, *services->prefs, &error)) {
+        std::cerr << "loomique: " << error << "\n";
+        code = kExitStartupFailed;
+    } else if (options.dumpPrefs) {
+        std::cout << DumpPrefsJson(*services->prefs) << "\n";
+    } else {
+        code = RunScenes(options);
+    }
+    platform::Services::Install(nullptr);
+    return code;
+}
+
+}  // namespace app

@@ -1,0 +1,43 @@
+#include "engine/animator.h"
+
+namespace engine {
+
+void Animator::AddState(std::string name, AnimationClip clip) {
+    if (default_.empty()) default_ = name;
+    states_[name] = std::move(clip);
+}
+
+void Animator::SetDefaultState(std::string_view name) { default_ = std::string(name); }
+
+bool Animator::HasState(std::string_view name) const { return states_.find(name) != states_.end(); }
+
+void Animator::Play(std::string_view state) {
+    if (!HasState(state)) return;
+    current_ = std::string(state);
+    time_ = 0.0f;
+}
+
+bool Animator::GetBool(std::string_view name) const {
+    auto it = bools_.find(name);
+    return it != bools_.end() && it->second;
+}
+
+float Animator::GetFloat(std::string_view name) const {
+    auto it = floats_.find(name);
+    return it != floats_.end() ? it->second : 0.0f;
+}
+
+void Animator::OnEnable() {
+    if (current_.empty() && !default_.empty()) Play(default_);
+}
+
+void Animator::Advance(float deltaSeconds) {
+    auto it = states_.find(current_);
+    if (it == states_.end()) return;
+    const float before = time_;
+    time_ += deltaSeconds * speed;
+    it->second.Sample(transform(), time_);
+    it->second.FireEvents(before, time_);
+}
+
+}  // namespace engine

@@ -1,0 +1,96 @@
+#include "engine/input.h"
+
+#include <algorithm>
+
+namespace engine {
+namespace {
+
+struct InputState {
+    std::vector<PointerEvent> queued;
+    std::vector<PointerEvent> applied;
+    std::vector<Touch> touches;
+    bool held = false;
+    bool down = false;
+    bool up = false;
+    Vec2 pointer{0.0f};
+};
+
+InputState& State() {
+    static InputState state;
+    return state;
+}
+
+Touch* FindTouch(std::vector<Touch>& touches, int fingerId) {
+    for (Touch& t : touches)
+        if (t.fingerId == fingerId) return &t;
+    return nullptr;
+}
+
+void ApplyToTouches(InputState& s, const PointerEvent& e) {
+    Touch* t = FindTouch(s.touches, e.fingerId);
+    if (e.type == PointerEvent::Type::Down) {
+        if (!t) s.touches.push_back(Touch{e.fingerId, e.position, Vec2{0.0f}, TouchPhase::Began});
+        return;
+    }
+    if (!t) return;
+    t->deltaPosition += e.position - t->position;
+    t->position = e.position;
+    if (e.type == PointerEvent::Type::Up) t->phase = TouchPhase::Ended;
+    else if (t->phase != TouchPhase::Began) t->phase = TouchPhase::Moved;
+}
+
+void ApplyToPointer(InputState& s, const PointerEvent& e) {
+    if (e.fingerId != 0) return;
+    s.pointer = e.position;
+    if (e.type == PointerEvent::Type::Down) {
+        s.held = true;
+        s.down = true;
+    } else if (e.type == PointerEvent::Type::Up && s.held) {
+        s.held = false;
+        s.up = true;
+    }
+}
+
+void AgeTouches(std::vector<Touch>& touches) {
+    std::erase_if(touches, [](const Touch& t) {
+        return t.phase == TouchPhase::Ended || t.phase == TouchPhase::Canceled;
+    });
+    for (Touch& t : touches) {
+        t.phase = TouchPhase::Stationary;
+        t.deltaPosition = Vec2{0.0f};
+    }
+}
+
+}  // namespace
+
+bool Input::GetMouseButtonDown(int button) { return button == 0 && State().down; }
+bool Input::GetMouseButton(int button) { return button == 0 && State().held; }
+bool Input::GetMouseButtonUp(int button) { return button == 0 && State().up; }
+Vec3 Input::mousePosition() { return Vec3{State().pointer, 0.0f}; }
+int Input::touchCount() { return static_cast<int>(State().touches.size()); }
+
+Touch Input::GetTouch(int index) {
+    const auto& touches = State().touches;
+    if (index < 0 || index >= static_cast<int>(touches.size())) return Touch{};
+    return touches[static_cast<std::size_t>(index)];
+}
+
+void Input::Queue(const PointerEvent& event) { State().queued.push_back(event); }
+
+void Input::BeginTick() {
+    InputState& s = State();
+    s.down = s.up = false;
+    AgeTouches(s.touches);
+    s.applied.swap(s.queued);
+    s.queued.clear();
+    for (const PointerEvent& e : s.applied) {
+        ApplyToPointer(s, e);
+        ApplyToTouches(s, e);
+    }
+}
+
+void Input::Reset() { State() = InputState{}; }
+
+const std::vector<PointerEvent>& Input::TickEvents() { return State().applied; }
+
+}  // namespace engine

@@ -1,0 +1,166 @@
+// Data-folder files through POSIX calls, so every step of an atomic replace can be checked.
+#include "platform/disk_data_folder.h"
+
+#include <fcntl.h>
+#include <pwd.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstdlib>
+#include <cstring>
+#include <system_error>
+
+#include "platform/file_names.h"
+
+namespace platform {
+namespace {
+
+namespace fs = std::filesystem;
+
+bool WriteAll(int fd, const void* data, std::size_t size) {
+    const auto* bytes = static_cast<const std::uint8_t*>(data);
+    while (size > 0) {
+        const ssize_t written = ::write(fd, bytes, size);
+        if (written < 0 && errno == EINTR) continue;
+        if (written <= 0) return false;
+        bytes += written;
+        size -= static_cast<std::size_t>(written);
+    }
+    return true;
+}
+
+// Writes, flushes to the disk and closes; any failed step fails the whole.
+bool WriteDurably(const fs::path& path, const std::vector<std::uint8_t>& bytes) {
+    const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0644);
+    if (fd < 0) return false;
+    const bool written = WriteAll(fd, bytes.data(), bytes.size()) && ::fsync(fd) == 0;
+    const bool closed = ::close(fd) == 0;
+    return written && closed;
+}
+
+// Makes the rename itself durable.
+void SyncFolder(const fs::path& folder) {
+    const int fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (fd >= 0) {
+        ::fsync(fd);
+        ::close(fd);
+    }
+}
+
+bool ProbeWritable(const fs::path& root, std::string* problem) {
+    const fs::path probe = root / (".write-check-" + std::to_string(::getpid()));
+    const int fd = ::open(probe.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
+    if (fd < 0) {
+        *problem = std::strerror(errno);
+        return false;
+    }
+    ::close(fd);
+    ::unlink(probe.c_str());
+    return true;
+}
+
+void SetError(std::string* error, const std::string& text) {
+    if (error != nullptr) *error = text;
+}
+
+std::string EnvOrEmpty(const char* name) {
+    const char* value = std::getenv(name);
+    return value != nullptr ? value : "";
+}
+
+}  // namespace
+
+std::unique_ptr<DiskDataFolder> DiskDataFolder::Open(const fs::path& root, std::string* error) {
+    if (root.empty()) {
+        SetError(error, "no data folder given");
+        return nullptr;
+    }
+    std::error_code ec;
+    const fs::path absolute = fs::absolute(root, ec);
+    if (!ec) fs::create_directories(absolute, ec);
+    if (ec) {
+        SetError(error, "cannot create data folder '" + root.string() + "': " + ec.message());
+        return nullptr;
+    }
+    if (!fs::is_directory(absolute, ec)) {
+        SetError(error, "data folder '" + root.string() + "' is not a folder");
+        return nullptr;
+    }
+    std::string problem;
+    if (!ProbeWritable(absolute, &problem)) {
+        SetError(error, "data folder '" + root.string() + "' is not writable: " + problem);
+        return nullptr;
+    }
+    return std::unique_ptr<DiskDataFolder>(new DiskDataFolder(absolute));
+}
+
+bool DiskDataFolder::Exists(std::string_view name) const {
+    std::error_code ec;
+    return IsPlainFileName(name) && fs::is_regular_file(root_ / name, ec);
+}
+
+std::optional<std::vector<std::uint8_t>> DiskDataFolder::Read(std::string_view name) const {
+    if (!IsPlainFileName(name)) return std::nullopt;
+    const fs::path path = root_ / name;
+    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0) return std::nullopt;
+    struct stat info {};
+    std::optional<std::vector<std::uint8_t>> bytes;
+    if (::fstat(fd, &info) == 0 && S_ISREG(info.st_mode)) {
+        bytes.emplace();
+        std::uint8_t buffer[64 * 1024];
+        ssize_t got = 0;
+        while ((got = ::read(fd, buffer, sizeof buffer)) > 0 || (got < 0 && errno == EINTR)) {
+            if (got > 0) bytes->insert(bytes->end(), buffer, buffer + got);
+        }
+        if (got < 0) bytes.reset();
+    }
+    ::close(fd);
+    return bytes;
+}
+
+bool DiskDataFolder::Write(std::string_view name, const std::vector<std::uint8_t>& bytes) {
+    if (!IsPlainFileName(name)) return false;
+    const fs::path temp = TempPathFor(name);
+    const bool ok = WriteDurably(temp, bytes) && ::rename(temp.c_str(), (root_ / name).c_str()) == 0;
+    if (!ok) {
+        ::unlink(temp.c_str());
+        return false;
+    }
+    SyncFolder(root_);
+    return true;
+}
+
+bool DiskDataFolder::AppendLine(std::string_view name, std::string_view line) {
+    if (!IsPlainFileName(name) || line.find('\n') != std::string_view::npos) return false;
+    const fs::path path = root_ / name;
+    const int fd = ::open(path.c_str(), O_WRONLY | O_APPEND | O_CREAT | O_CLOEXEC, 0644);
+    if (fd < 0) return false;
+    std::string whole(line);
+    whole += '\n';
+    // One write call, so lines from several writers never interleave.
+    const ssize_t written = ::write(fd, whole.data(), whole.size());
+    const bool closed = ::close(fd) == 0;
+    return written == static_cast<ssize_t>(whole.size()) && closed;
+}
+
+fs::path DiskDataFolder::TempPathFor(std::string_view name) {
+    return root_ / (std::string(name) + ".tmp-" + std::to_string(::getpid()) + "-" +
+                    std::to_string(nextTemp_++));
+}
+
+fs::path DefaultDataDir() {
+    const std::string dataHome = EnvOrEmpty("XDG_DATA_HOME");
+    // The XDG rules ignore a relative XDG_DATA_HOME.
+    if (!dataHome.empty() && fs::path(dataHome).is_absolute()) {
+        return fs::path(dataHome) / "loomique";
+    }
+    std::string home = EnvOrEmpty("HOME");
+    if (home.empty()) {
+        if (const passwd* entry = ::getpwuid(::getuid()); entry != nullptr) home = entry->pw_dir;
+    }
+    return fs::path(home.empty() ? "." : home) / ".local" / "share" / "loomique";
+}
+
+}  // namespace platform

@@ -1,0 +1,100 @@
+// A local rewarded-video SDK that behaves like a network one: initialisation, loading and the
+// video all take time, results arrive as notifications from the SDK's own worker thread, and a
+// shown ad is consumed. Timings and failures come from settings (ad_load_seconds, ad_fail_loads,
+// ad_video_seconds) so every path of the game's ad code can be played on a desktop.
+#pragma once
+#include <chrono>
+#include <condition_variable>
+#include <cstdint>
+#include <functional>
+#include <map>
+#include <mutex>
+#include <optional>
+#include <set>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "platform/ad_listener_set.h"
+#include "platform/ad_sdk.h"
+#include "platform/log.h"
+#include "platform/settings.h"
+
+namespace platform {
+
+class LocalAdSdk final : public AdSdk {
+public:
+    LocalAdSdk(const Settings& settings, Log& log);
+    // Stops the worker; pending work is dropped and no notification follows. Not to be called from
+    // inside a notification.
+    ~LocalAdSdk() override;
+    LocalAdSdk(const LocalAdSdk&) = delete;
+    LocalAdSdk& operator=(const LocalAdSdk&) = delete;
+
+    void Subscribe(AdListener* listener) override { listeners_.Add(listener); }
+    void Unsubscribe(AdListener* listener) override { listeners_.Remove(listener); }
+    void SetSdkKey(std::string_view key) override;
+    void Initialize() override;
+    void LoadRewardedAd(std::string_view unitId) override;
+    bool IsRewardedAdReady(std::string_view unitId) const override;
+    void ShowRewardedAd(std::string_view unitId) override;
+    bool IsShowing() const override;
+    float SecondsLeft() const override;
+    void CloseShownAd() override;
+
+    bool IsInitialized() const;
+
+    // How long initialisation takes; the auto-close pause after the reward.
+    static constexpr std::chrono::milliseconds kInitDelay{100};
+    static constexpr std::chrono::milliseconds kCloseAfterReward{300};
+
+private:
+    using SteadyClock = std::chrono::steady_clock;
+    using Task = std::function<void()>;
+    struct Showing {
+        std::string unit;
+        std::uint64_t id = 0;
+        SteadyClock::time_point endsAt;
+        bool ended = false;  // the reward was granted; closing is all that is left
+    };
+
+    // Queue work on the worker; callable with the state lock held (lock order: state, queue).
+    void Post(SteadyClock::duration delay, Task task);
+    void PostNotify(std::function<void(AdListener&)> call);
+    void RunWorker();
+    void FinishInitialization();
+    void StartLoad(const std::string& unit);
+    void FinishLoad(const std::string& unit);
+    void FinishVideo(std::uint64_t showId);
+    void CloseByItself(std::uint64_t showId);
+    // Must be called without the state lock, so listeners can call back into the SDK.
+    void Notify(const std::function<void(AdListener&)>& call) { listeners_.ForEach(call); }
+
+    Log& log_;
+    const SteadyClock::duration loadTime_;
+    const SteadyClock::duration videoTime_;
+    const int failLoads_;
+
+    mutable std::mutex stateMutex_;
+    std::string sdkKey_;  // never logged
+    bool initializing_ = false;
+    bool initialized_ = false;
+    std::set<std::string, std::less<>> loading_;
+    std::set<std::string, std::less<>> ready_;
+    std::vector<std::string> waitingForInit_;
+    int loadsFinished_ = 0;
+    std::optional<Showing> showing_;
+    std::uint64_t nextShowId_ = 1;
+
+    AdListenerSet listeners_;
+
+    std::mutex queueMutex_;
+    std::condition_variable queueChanged_;
+    // Ordered by due time, then by posting order.
+    std::map<std::pair<SteadyClock::time_point, std::uint64_t>, Task> queue_;
+    std::uint64_t nextTaskOrder_ = 0;
+    bool stopping_ = false;
+    std::thread worker_;  // last member: it starts once everything above exists
+};
+
+}  // namespace platform

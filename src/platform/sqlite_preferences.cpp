@@ -1,0 +1,304 @@
+// SQLite-backed preferences. Schema: prefs(key TEXT PRIMARY KEY, type 'int'|'text', value).
+// WAL with synchronous=NORMAL makes every committed write survive the process being killed.
+#include "platform/sqlite_preferences.h"
+
+#include <sqlite3.h>
+
+#include <ctime>
+#include <limits>
+#include <system_error>
+
+namespace platform {
+namespace {
+
+namespace fs = std::filesystem;
+
+// "value" has no declared type on purpose: SQLite then keeps ints as ints and texts as texts.
+constexpr const char* kCreateTable =
+    "CREATE TABLE IF NOT EXISTS prefs ("
+    " key TEXT PRIMARY KEY NOT NULL,"
+    " type TEXT NOT NULL CHECK (type IN ('int', 'text')),"
+    " value NOT NULL) WITHOUT ROWID";
+constexpr const char* kUpsert =
+    "INSERT INTO prefs (key, type, value) VALUES (?1, ?2, ?3)"
+    " ON CONFLICT (key) DO UPDATE SET type = excluded.type, value = excluded.value";
+constexpr const char* kSelectAll = "SELECT key, type, value FROM prefs";
+
+std::string Describe(sqlite3* db, int code) {
+    std::string text = sqlite3_errstr(code);
+    if (db != nullptr && sqlite3_errcode(db) == code) {
+        text = sqlite3_errmsg(db);
+    }
+    return text;
+}
+
+// Codes that mean the file itself is bad, so moving it aside can help.
+bool MeansDamaged(int code, bool fileExisted) {
+    switch (code & 0xff) {
+        case SQLITE_NOTADB:
+        case SQLITE_CORRUPT:
+            return true;
+        case SQLITE_CANTOPEN:
+        case SQLITE_IOERR:
+        case SQLITE_READONLY:
+        case SQLITE_PERM:
+        case SQLITE_AUTH:
+            return fileExisted;
+        default:
+            return false;
+    }
+}
+
+std::string TimeStamp(std::chrono::system_clock::time_point when) {
+    const std::time_t seconds = std::chrono::system_clock::to_time_t(when);
+    std::tm local{};
+    localtime_r(&seconds, &local);
+    char text[32];
+    std::strftime(text, sizeof text, "%Y%m%d-%H%M%S", &local);
+    return text;
+}
+
+fs::path WithSuffix(const fs::path& file, const std::string& suffix) {
+    return fs::path(file.native() + suffix);
+}
+
+// Moves the file and its -wal/-shm companions aside together, so the kept copy stays readable.
+bool MoveAside(const fs::path& file, fs::path* aside, std::string* problem) {
+    *aside = DamagedNameFor(file, std::chrono::system_clock::now());
+    std::error_code ec;
+    fs::rename(file, *aside, ec);
+    if (ec) {
+        *problem = "cannot move '" + file.string() + "' aside: " + ec.message();
+        return false;
+    }
+    for (const char* companion : {"-wal", "-shm"}) {
+        const fs::path from = WithSuffix(file, companion);
+        if (fs::exists(from, ec)) {
+            fs::rename(from, WithSuffix(*aside, companion), ec);
+        }
+    }
+    return true;
+}
+
+std::string_view ColumnText(sqlite3_stmt* statement, int column) {
+    const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(statement, column));
+    if (text == nullptr) return {};
+    return {text, static_cast<std::size_t>(sqlite3_column_bytes(statement, column))};
+}
+
+void SetError(std::string* error, const std::string& text) {
+    if (error != nullptr) {
+        *error = text;
+    }
+}
+
+}  // namespace
+
+fs::path DamagedNameFor(const fs::path& file, std::chrono::system_clock::time_point when) {
+    const fs::path base = WithSuffix(file, ".damaged-" + TimeStamp(when));
+    fs::path candidate = base;
+    std::error_code ec;
+    for (int n = 2; fs::exists(candidate, ec) || fs::exists(WithSuffix(candidate, "-wal"), ec);
+         ++n) {
+        candidate = WithSuffix(base, "-" + std::to_string(n));
+    }
+    return candidate;
+}
+
+std::unique_ptr<SqlitePreferences> SqlitePreferences::Open(const fs::path& file, Log& log,
+                                                           std::string* error) {
+    std::unique_ptr<SqlitePreferences> store(new SqlitePreferences(file, log));
+    std::string problem;
+    ConnectResult result = store->Connect(&problem);
+    if (result == ConnectResult::Damaged) {
+        store->Disconnect();
+        fs::path aside;
+        std::string moveProblem;
+        if (!MoveAside(file, &aside, &moveProblem)) {
+            SetError(error, "preferences store '" + file.string() + "' is damaged (" + problem +
+                                ") and " + moveProblem);
+            return nullptr;
+        }
+        log.Write(LogLevel::Warn, "preferences store '" + file.string() + "' was damaged (" +
+                                      problem + "); kept it as '" + aside.string() +
+                                      "' and started a fresh store");
+        result = store->Connect(&problem);
+    }
+    if (result != ConnectResult::Ok) {
+        SetError(error, "cannot open preferences store '" + file.string() + "': " + problem);
+        return nullptr;
+    }
+    return store;
+}
+
+SqlitePreferences::SqlitePreferences(fs::path file, Log& log) : file_(std::move(file)), log_(log) {}
+
+SqlitePreferences::~SqlitePreferences() { Disconnect(); }
+
+SqlitePreferences::ConnectResult SqlitePreferences::Connect(std::string* problem) {
+    std::error_code ec;
+    const bool existed = fs::exists(file_, ec);
+    const int flags = SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOMUTEX;
+    int code = sqlite3_open_v2(file_.c_str(), &db_, flags, nullptr);
+    if (code == SQLITE_OK) {
+        sqlite3_extended_result_codes(db_, 1);
+        sqlite3_busy_timeout(db_, 1000);
+        code = ConfigureJournal(problem);
+    } else {
+        *problem = Describe(db_, code);
+    }
+    if (code == SQLITE_OK) code = QuickCheck(problem);
+    bool schemaStep = false;
+    if (code == SQLITE_OK) {
+        schemaStep = true;
+        code = PrepareSchema(problem);
+    }
+    if (code == SQLITE_OK) code = LoadCache(problem);
+    if (code == SQLITE_OK) return ConnectResult::Ok;
+    Disconnect();
+    // A sound database whose tables are not ours is as unusable as a broken one.
+    const bool foreign = schemaStep && existed && (code & 0xff) == SQLITE_ERROR;
+    return foreign || MeansDamaged(code, existed) ? ConnectResult::Damaged : ConnectResult::Failed;
+}
+
+int SqlitePreferences::Fail(int code, std::string* problem) {
+    *problem = Describe(db_, code);
+    return code;
+}
+
+int SqlitePreferences::ConfigureJournal(std::string* problem) {
+    sqlite3_stmt* statement = nullptr;
+    int code = sqlite3_prepare_v2(db_, "PRAGMA journal_mode=WAL", -1, &statement, nullptr);
+    if (code == SQLITE_OK) code = sqlite3_step(statement);
+    const bool wal = code == SQLITE_ROW && ColumnText(statement, 0) == "wal";
+    sqlite3_finalize(statement);
+    if (code != SQLITE_ROW) return Fail(code, problem);
+    if (!wal) {
+        log_.Write(LogLevel::Warn, "preferences store: this file system refuses WAL mode");
+    }
+    code = sqlite3_exec(db_, "PRAGMA synchronous=NORMAL", nullptr, nullptr, nullptr);
+    return code == SQLITE_OK ? SQLITE_OK : Fail(code, problem);
+}
+
+int SqlitePreferences::QuickCheck(std::string* problem) {
+    sqlite3_stmt* statement = nullptr;
+    int code = sqlite3_prepare_v2(db_, "PRAGMA quick_check", -1, &statement, nullptr);
+    if (code == SQLITE_OK) code = sqlite3_step(statement);
+    std::string verdict = code == SQLITE_ROW ? std::string(ColumnText(statement, 0)) : "";
+    sqlite3_finalize(statement);
+    if (code != SQLITE_ROW) return Fail(code, problem);
+    if (verdict != "ok") {
+        *problem = "integrity check failed: " + verdict;
+        return SQLITE_CORRUPT;
+    }
+    return SQLITE_OK;
+}
+
+int SqlitePreferences::PrepareSchema(std::string* problem) {
+    int code = sqlite3_exec(db_, kCreateTable, nullptr, nullptr, nullptr);
+    if (code == SQLITE_OK) {
+        code = sqlite3_prepare_v3(db_, kUpsert, -1, SQLITE_PREPARE_PERSISTENT, &upsert_, nullptr);
+    }
+    return code == SQLITE_OK ? SQLITE_OK : Fail(code, problem);
+}
+
+int SqlitePreferences::LoadCache(std::string* problem) {
+    sqlite3_stmt* statement = nullptr;
+    int code = sqlite3_prepare_v2(db_, kSelectAll, -1, &statement, nullptr);
+    cache_.clear();
+    while (code == SQLITE_OK && (code = sqlite3_step(statement)) == SQLITE_ROW) {
+        LoadRow(statement);
+        code = SQLITE_OK;
+    }
+    sqlite3_finalize(statement);
+    return code == SQLITE_DONE ? SQLITE_OK : Fail(code, problem);
+}
+
+void SqlitePreferences::LoadRow(sqlite3_stmt* row) {
+    const std::string key(ColumnText(row, 0));
+    const std::string_view type = ColumnText(row, 1);
+    const int storage = sqlite3_column_type(row, 2);
+    const sqlite3_int64 number = sqlite3_column_int64(row, 2);
+    if (type == "int" && storage == SQLITE_INTEGER &&
+        number >= std::numeric_limits<std::int32_t>::min() &&
+        number <= std::numeric_limits<std::int32_t>::max()) {
+        cache_.emplace(key, static_cast<std::int32_t>(number));
+    } else if (type == "text" && storage == SQLITE_TEXT) {
+        cache_.emplace(key, std::string(ColumnText(row, 2)));
+    } else {
+        log_.Write(LogLevel::Warn, "preferences store: ignoring key '" + key +
+                                       "' whose stored value does not match its type");
+    }
+}
+
+void SqlitePreferences::Disconnect() {
+    sqlite3_finalize(upsert_);
+    upsert_ = nullptr;
+    sqlite3_close_v2(db_);
+    db_ = nullptr;
+}
+
+void SqlitePreferences::SetBusyTimeout(std::chrono::milliseconds timeout) {
+    sqlite3_busy_timeout(db_, static_cast<int>(timeout.count()));
+}
+
+bool SqlitePreferences::Write(std::string_view key, const PrefValue& value) {
+    sqlite3_bind_text(upsert_, 1, key.data(), static_cast<int>(key.size()), SQLITE_STATIC);
+    if (const auto* number = std::get_if<std::int32_t>(&value)) {
+        sqlite3_bind_text(upsert_, 2, "int", 3, SQLITE_STATIC);
+        sqlite3_bind_int(upsert_, 3, *number);
+    } else {
+        const std::string& text = std::get<std::string>(value);
+        sqlite3_bind_text(upsert_, 2, "text", 4, SQLITE_STATIC);
+        sqlite3_bind_text(upsert_, 3, text.data(), static_cast<int>(text.size()), SQLITE_STATIC);
+    }
+    const int code = sqlite3_step(upsert_);
+    sqlite3_reset(upsert_);
+    sqlite3_clear_bindings(upsert_);
+    if (code != SQLITE_DONE) {
+        log_.Write(LogLevel::Warn, "preferences store: could not write key '" + std::string(key) +
+                                       "': " + Describe(db_, code));
+        return false;
+    }
+    if (auto it = cache_.find(key); it != cache_.end()) {
+        it->second = value;
+    } else {
+        cache_.emplace(std::string(key), value);
+    }
+    return true;
+}
+
+std::int32_t SqlitePreferences::GetInt(std::string_view key) const {
+    const auto it = cache_.find(key);
+    if (it == cache_.end()) return 0;
+    const auto* number = std::get_if<std::int32_t>(&it->second);
+    return number != nullptr ? *number : 0;
+}
+
+std::string SqlitePreferences::GetString(std::string_view key) const {
+    const auto it = cache_.find(key);
+    if (it == cache_.end()) return {};
+    const auto* text = std::get_if<std::string>(&it->second);
+    return text != nullptr ? *text : std::string();
+}
+
+bool SqlitePreferences::SetInt(std::string_view key, std::int32_t value) {
+    return Write(key, PrefValue(value));
+}
+
+bool SqlitePreferences::SetString(std::string_view key, std::string_view value) {
+    return Write(key, PrefValue(std::string(value)));
+}
+
+bool SqlitePreferences::HasKey(std::string_view key) const { return cache_.contains(key); }
+
+std::vector<PrefEntry> SqlitePreferences::All() const {
+    std::vector<PrefEntry> entries;
+    entries.reserve(cache_.size());
+    for (const auto& [key, value] : cache_) {
+        entries.push_back({key, value});
+    }
+    return entries;
+}
+
+}  // namespace platform

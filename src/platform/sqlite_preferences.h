@@ -1,0 +1,66 @@
+// The desktop preferences store: one SQLite file in WAL mode with one transaction per write, and
+// an in-memory copy loaded at open that answers every read. Used from one thread (the frame loop).
+#pragma once
+#include <chrono>
+#include <filesystem>
+#include <functional>
+#include <map>
+#include <memory>
+#include <string>
+
+#include "platform/log.h"
+#include "platform/preferences.h"
+
+struct sqlite3;
+struct sqlite3_stmt;
+
+namespace platform {
+
+class SqlitePreferences final : public Preferences {
+public:
+    // Opens or creates the store. A damaged file is moved aside (kept, with the time in its name),
+    // logged once and replaced by a fresh store. Null, with *error set, when no store can be made.
+    static std::unique_ptr<SqlitePreferences> Open(const std::filesystem::path& file, Log& log,
+                                                   std::string* error);
+    ~SqlitePreferences() override;
+    SqlitePreferences(const SqlitePreferences&) = delete;
+    SqlitePreferences& operator=(const SqlitePreferences&) = delete;
+
+    std::int32_t GetInt(std::string_view key) const override;
+    std::string GetString(std::string_view key) const override;
+    bool SetInt(std::string_view key, std::int32_t value) override;
+    bool SetString(std::string_view key, std::string_view value) override;
+    bool HasKey(std::string_view key) const override;
+    std::vector<PrefEntry> All() const override;
+
+    const std::filesystem::path& File() const { return file_; }
+    // How long a write waits for another process holding the file; one second by default.
+    void SetBusyTimeout(std::chrono::milliseconds timeout);
+
+private:
+    enum class ConnectResult { Ok, Damaged, Failed };
+
+    SqlitePreferences(std::filesystem::path file, Log& log);
+    ConnectResult Connect(std::string* problem);
+    // Each step returns an SQLite result code and describes a failure in *problem.
+    int Fail(int code, std::string* problem);
+    int ConfigureJournal(std::string* problem);
+    int QuickCheck(std::string* problem);
+    int PrepareSchema(std::string* problem);
+    int LoadCache(std::string* problem);
+    void LoadRow(sqlite3_stmt* row);
+    void Disconnect();
+    bool Write(std::string_view key, const PrefValue& value);
+
+    std::filesystem::path file_;
+    Log& log_;
+    sqlite3* db_ = nullptr;
+    sqlite3_stmt* upsert_ = nullptr;  // kept prepared: a write is bind, step, reset
+    std::map<std::string, PrefValue, std::less<>> cache_;
+};
+
+// "prefs.db" -> "prefs.db.damaged-20240131-235959" (plus "-2", "-3"... when taken).
+std::filesystem::path DamagedNameFor(const std::filesystem::path& file,
+                                     std::chrono::system_clock::time_point when);
+
+}  // namespace platform

@@ -1,0 +1,4 @@
+#pragma once
+namespace scenes {
+void BuildCraftingScene();
+}  // namespace scenes
