@@ -79,8 +79,8 @@ void AdManager::Awake() {
         return;
     }
     instance = this;
-    channel_ = std::make_unique<RewardedAdChannel>(giveReward,
-                                                   platform::setting::kRewardedUnitCrafting);
+    channel_ =
+        std::make_unique<RewardedAdChannel>(giveReward, platform::setting::kRewardedUnitCrafting);
 }
 
 void AdManager::Start() {
@@ -88,7 +88,9 @@ void AdManager::Start() {
     channel_->StartUp();
 }
 
-void AdManager::OnDestroy() { channel_.reset(); }
+void AdManager::OnDestroy() {
+    channel_.reset();
+}
 
 void AdManager::ShowRewardBasedVideo() {
     if (channel_) channel_->ShowRewardBasedVideo();

@@ -10,7 +10,7 @@
 #include "engine/ref.h"
 
 class AdManager : public engine::Behaviour {
-public:
+  public:
     static inline engine::Ref<AdManager> instance;
 
     std::atomic<bool> giveReward{false};
@@ -37,7 +37,7 @@ public:
 
     void ShowRewardBasedVideo();
 
-private:
+  private:
     void ApplyRaisedFlags();
     void ApplyDecorationFlags();
     void ApplyIncomeDoubling();

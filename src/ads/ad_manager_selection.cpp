@@ -42,13 +42,17 @@ void AdManagerSelection::Awake() {
         return;
     }
     instance = this;
-    channel_ = std::make_unique<RewardedAdChannel>(giveReward,
-                                                   platform::setting::kRewardedUnitSelection);
+    channel_ =
+        std::make_unique<RewardedAdChannel>(giveReward, platform::setting::kRewardedUnitSelection);
 }
 
-void AdManagerSelection::Start() { channel_->StartUp(); }  // leaves the volume alone
+void AdManagerSelection::Start() {
+    channel_->StartUp();
+}  // leaves the volume alone
 
-void AdManagerSelection::OnDestroy() { channel_.reset(); }
+void AdManagerSelection::OnDestroy() {
+    channel_.reset();
+}
 
 void AdManagerSelection::ShowRewardBasedVideo() {
     if (channel_) channel_->ShowRewardBasedVideo();

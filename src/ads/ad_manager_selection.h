@@ -9,7 +9,7 @@
 #include "engine/ref.h"
 
 class AdManagerSelection : public engine::Behaviour {
-public:
+  public:
     static inline engine::Ref<AdManagerSelection> instance;
 
     std::atomic<bool> giveReward{false};
@@ -28,7 +28,7 @@ public:
 
     void ShowRewardBasedVideo();
 
-private:
+  private:
     void ApplyRaisedFlags();
     std::unique_ptr<RewardedAdChannel> channel_;
 };

@@ -52,7 +52,8 @@ void AdManagerShop::Awake() {
         return;
     }
     instance = this;
-    channel_ = std::make_unique<RewardedAdChannel>(giveReward, platform::setting::kRewardedUnitShop);
+    channel_ =
+        std::make_unique<RewardedAdChannel>(giveReward, platform::setting::kRewardedUnitShop);
 }
 
 void AdManagerShop::Start() {
@@ -60,7 +61,9 @@ void AdManagerShop::Start() {
     channel_->StartUp();
 }
 
-void AdManagerShop::OnDestroy() { channel_.reset(); }
+void AdManagerShop::OnDestroy() {
+    channel_.reset();
+}
 
 void AdManagerShop::ShowRewardBasedVideo() {
     if (channel_) channel_->ShowRewardBasedVideo();

@@ -8,12 +8,12 @@
 #include "engine/ref.h"
 
 class AdManagerShop : public engine::Behaviour {
-public:
+  public:
     static inline engine::Ref<AdManagerShop> instance;
 
     std::atomic<bool> giveReward{false};
-    engine::Ref<engine::GameObject> shelfUI, carpetUI, sofaUI, sofa2UI, barChairUI, wallUI,
-        FloorUI, lampUI, coffeeTableUI;
+    engine::Ref<engine::GameObject> shelfUI, carpetUI, sofaUI, sofa2UI, barChairUI, wallUI, FloorUI,
+        lampUI, coffeeTableUI;
     bool upgradeShelf = false, upgradeCarpet = false, upgradeSofa = false, upgradeSofa2 = false,
          upgradeBarChair = false, upgradeWall = false, upgradeFloor = false, upgradeLamp = false,
          upgradeCoffeeTable = false;
@@ -28,7 +28,7 @@ public:
 
     void ShowRewardBasedVideo();
 
-private:
+  private:
     void ApplyRaisedFlags();
     void ApplyUpgradeFlags();
     void ApplyGiftBoxFlags();

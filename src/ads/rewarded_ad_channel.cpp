@@ -27,9 +27,13 @@ void RewardedAdChannel::ShowRewardBasedVideo() {
     if (sdk_->IsRewardedAdReady(unitId_)) sdk_->ShowRewardedAd(unitId_);
 }
 
-void RewardedAdChannel::LoadRewardedAd() { sdk_->LoadRewardedAd(unitId_); }
+void RewardedAdChannel::LoadRewardedAd() {
+    sdk_->LoadRewardedAd(unitId_);
+}
 
-void RewardedAdChannel::OnSdkInitialized() { InitializeRewardedAds(); }
+void RewardedAdChannel::OnSdkInitialized() {
+    InitializeRewardedAds();
+}
 
 // Every manager hears every initialisation; the handlers go live once per manager.
 void RewardedAdChannel::InitializeRewardedAds() {

@@ -7,7 +7,7 @@
 #include "platform/ad_sdk.h"
 
 class RewardedAdChannel : public platform::AdListener {
-public:
+  public:
     RewardedAdChannel(std::atomic<bool>& giveReward, std::string_view unitSettingName);
     ~RewardedAdChannel() override;
     RewardedAdChannel(const RewardedAdChannel&) = delete;
@@ -26,7 +26,7 @@ public:
     void OnRewardedAdDismissed(std::string_view unitId) override;
     void OnRewardedAdReceivedReward(std::string_view unitId, const platform::AdReward& r) override;
 
-private:
+  private:
     void InitializeRewardedAds();
 
     std::atomic<bool>& giveReward_;

@@ -4,7 +4,7 @@
 #include "engine/ref.h"
 
 class RewardedCharms : public engine::Behaviour {
-public:
+  public:
     static inline engine::Ref<RewardedCharms> get;
 
     void Awake() override { get = this; }

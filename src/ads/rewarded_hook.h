@@ -5,7 +5,7 @@
 #include "engine/ref.h"
 
 class RewardedHook : public engine::Behaviour {
-public:
+  public:
     static inline engine::Ref<RewardedHook> get;
 
     void Awake() override { get = this; }

@@ -4,7 +4,7 @@
 #include "engine/ref.h"
 
 class RewardedStickers : public engine::Behaviour {
-public:
+  public:
     static inline engine::Ref<RewardedStickers> get;
 
     void Awake() override { get = this; }

@@ -20,9 +20,12 @@ namespace {
 
 std::atomic<bool> g_interrupted{false};
 
-void OnInterrupt(int) { g_interrupted = true; }
+void OnInterrupt(int) {
+    g_interrupted = true;
+}
 
-platform::DesktopOptions DesktopOptionsFrom(const LaunchOptions& o, const std::filesystem::path& bin) {
+platform::DesktopOptions DesktopOptionsFrom(const LaunchOptions& o,
+                                            const std::filesystem::path& bin) {
     platform::DesktopOptions d;
     d.dataDir = o.dataDir;
     d.fixedNow = o.now;
@@ -33,7 +36,8 @@ platform::DesktopOptions DesktopOptionsFrom(const LaunchOptions& o, const std::f
     return d;
 }
 
-bool ApplyStoredOverrides(const LaunchOptions& o, platform::Preferences& prefs, std::string* error) {
+bool ApplyStoredOverrides(const LaunchOptions& o, platform::Preferences& prefs,
+                          std::string* error) {
     for (const auto& [key, value] : o.setInts)
         if (!prefs.SetInt(key, value)) {
             *error = "could not store " + key;
@@ -49,7 +53,7 @@ bool ApplyStoredOverrides(const LaunchOptions& o, platform::Preferences& prefs, 
 
 // Paces the loop: fixed steps run flat out, real-time ticks aim at 60 per second.
 class FramePacer {
-public:
+  public:
     explicit FramePacer(std::optional<float> fixedDt, bool throttle)
         : fixedDt_(fixedDt), throttle_(throttle), last_(Clock::now()) {}
 
@@ -61,7 +65,7 @@ public:
         return fixedDt_.value_or(real);
     }
 
-private:
+  private:
     using Clock = std::chrono::steady_clock;
     std::optional<float> fixedDt_;
     bool throttle_;
@@ -73,7 +77,8 @@ struct LoopLimits {
     std::optional<double> maxSeconds;
 };
 
-int RunLoop(engine::Engine& engine, autoplay::Autoplay* plan, FramePacer& pacer, LoopLimits limits) {
+int RunLoop(engine::Engine& engine, autoplay::Autoplay* plan, FramePacer& pacer,
+            LoopLimits limits) {
     for (std::uint64_t frame = 0;; ++frame) {
         if (g_interrupted) return 0;
         if (plan) {

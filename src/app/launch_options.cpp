@@ -14,7 +14,7 @@ struct RawOptions {
     std::string dataDir, autoplay, now, logLevel = "info", settings;
     double fixedDt = 0.0, maxSeconds = 0.0;
     std::int64_t maxFrames = 0;
-    std::uint64_t seed = 0;
+    std::int64_t seed = 0;
     std::vector<std::string> sets, setTexts;
 };
 
@@ -35,12 +35,15 @@ void Declare(CLI::App& cli, RawOptions& raw, LaunchOptions& out) {
     cli.add_option("--settings", raw.settings, "settings file to use");
 }
 
-ParsedCommandLine Fail(std::string message) { return ParsedCommandLine{std::nullopt, 2, std::move(message)}; }
+ParsedCommandLine Fail(std::string message) {
+    return ParsedCommandLine{std::nullopt, 2, std::move(message)};
+}
 
 std::optional<std::string> ApplyNumbers(const CLI::App& cli, const RawOptions& raw,
                                         LaunchOptions& out) {
     if (cli.count("--fixed-dt")) {
-        if (!(raw.fixedDt > 0.0 && raw.fixedDt <= 1.0)) return "--fixed-dt must be in (0, 1] seconds";
+        if (!(raw.fixedDt > 0.0 && raw.fixedDt <= 1.0))
+            return "--fixed-dt must be in (0, 1] seconds";
         out.fixedDt = static_cast<float>(raw.fixedDt);
     }
     if (cli.count("--max-frames")) {
@@ -52,11 +55,15 @@ std::optional<std::string> ApplyNumbers(const CLI::App& cli, const RawOptions& r
             return "--max-seconds must be a positive number";
         out.maxSeconds = raw.maxSeconds;
     }
-    if (cli.count("--seed")) out.seed = raw.seed;
+    if (cli.count("--seed")) {
+        if (raw.seed < 0) return "--seed must be a non-negative integer";
+        out.seed = static_cast<std::uint64_t>(raw.seed);
+    }
     return std::nullopt;
 }
 
-std::optional<std::string> ApplyTexts(const CLI::App& cli, const RawOptions& raw, LaunchOptions& out) {
+std::optional<std::string> ApplyTexts(const CLI::App& cli, const RawOptions& raw,
+                                      LaunchOptions& out) {
     if (!raw.dataDir.empty()) out.dataDir = raw.dataDir;
     if (cli.count("--autoplay")) {
         if (raw.autoplay.empty()) return "--autoplay needs a plan";
@@ -67,7 +74,9 @@ std::optional<std::string> ApplyTexts(const CLI::App& cli, const RawOptions& raw
         if (!out.now) return "--now '" + raw.now + "' is not a local time like 2026-12-23T09:30";
     }
     const auto level = platform::ParseLogLevel(raw.logLevel);
-    if (!level) return "--log-level '" + raw.logLevel + "' is not one of trace, debug, info, warn, error, off";
+    if (!level)
+        return "--log-level '" + raw.logLevel +
+               "' is not one of trace, debug, info, warn, error, off";
     out.logLevel = *level;
     if (!raw.settings.empty()) out.settingsFile = raw.settings;
     return std::nullopt;
@@ -116,8 +125,8 @@ ParsedCommandLine ParseCommandLine(int argc, const char* const* argv) {
     } catch (const CLI::ParseError& e) {
         return Fail(e.what());
     }
-    for (auto check : {ApplyNumbers(cli, raw, out), ApplyTexts(cli, raw, out),
-                       ApplyAssignments(raw, out)})
+    for (auto check :
+         {ApplyNumbers(cli, raw, out), ApplyTexts(cli, raw, out), ApplyAssignments(raw, out)})
         if (check) return Fail(*check);
     return ParsedCommandLine{out, 0, {}};
 }

@@ -7,8 +7,10 @@
 int main(int argc, char** argv) {
     const app::ParsedCommandLine parsed = app::ParseCommandLine(argc, argv);
     if (!parsed.options) {
-        if (parsed.exitCode == 0) std::cout << parsed.message;
-        else std::cerr << "loomique: " << parsed.message << "\n";
+        if (parsed.exitCode == 0)
+            std::cout << parsed.message;
+        else
+            std::cerr << "loomique: " << parsed.message << "\n";
         return parsed.exitCode;
     }
     std::error_code ec;

@@ -14,7 +14,7 @@ namespace autoplay {
 void RegisterStep(std::string word, StepFactory factory);
 
 class Autoplay {
-public:
+  public:
     // Null with *error set for an unknown step or bad arguments.
     static std::unique_ptr<Autoplay> Parse(std::string_view plan, std::string* error);
 
@@ -25,7 +25,7 @@ public:
     // One line naming the step that could not be done.
     const std::string& FailureLine() const { return *failure_; }
 
-private:
+  private:
     struct Planned {
         std::string text;
         std::unique_ptr<AutoplayStep> step;

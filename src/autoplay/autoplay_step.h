@@ -10,7 +10,7 @@ namespace autoplay {
 enum class StepStatus { Running, Done, Failed };
 
 class AutoplayStep {
-public:
+  public:
     virtual ~AutoplayStep() = default;
     // Called once per tick, before the engine's tick, until it returns Done or Failed.
     virtual StepStatus Tick() = 0;

@@ -14,20 +14,18 @@ namespace {
 
 // From the splash to the shop, until the opening sequence has finished.
 class LaunchStep : public AutoplayStep {
-public:
+  public:
     StepStatus Tick() override {
         const bool inShop = engine::Engine::Current().activeSceneIndex() == scenes::kShop;
         const bool opened = GameStartOnce::Instance && GameStartOnce::Instance->gameStartChanges;
         return inShop && opened ? StepStatus::Done : StepStatus::Running;
     }
     float TimeoutSeconds() const override { return 30.0f; }
-    std::string Waiting() const override {
-        return "the shop's opening sequence did not finish";
-    }
+    std::string Waiting() const override { return "the shop's opening sequence did not finish"; }
 };
 
 class WaitStep : public AutoplayStep {
-public:
+  public:
     explicit WaitStep(double seconds) : seconds_(seconds) {}
     StepStatus Tick() override {
         if (until_ < 0.0) until_ = engine::Time::timeAsDouble() + seconds_;
@@ -36,13 +34,13 @@ public:
     float TimeoutSeconds() const override { return static_cast<float>(seconds_) + 60.0f; }
     std::string Waiting() const override { return "game time stood still"; }
 
-private:
+  private:
     double seconds_;
     double until_ = -1.0;
 };
 
 class QuitStep : public AutoplayStep {
-public:
+  public:
     StepStatus Tick() override {
         engine::Engine::Current().RequestQuit(0);
         return StepStatus::Done;

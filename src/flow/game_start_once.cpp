@@ -46,7 +46,8 @@ void GameStartOnce::MeasureMinutesAway() {
     prefs.SetString(keys::LastTime, clock.FormatGeneral(now));
     if (!previous) {
         // Written in another culture's form, or damaged: count this launch as not away.
-        platform::LogWarn("LastTime \"" + stamp + "\" could not be read back; counting 0 minutes away");
+        platform::LogWarn("LastTime \"" + stamp +
+                          "\" could not be read back; counting 0 minutes away");
         minutes = 0.0;
         return;
     }
@@ -61,13 +62,15 @@ int GameStartOnce::MinutesPart(platform::TimePoint previous, platform::TimePoint
 std::int32_t GameStartOnce::OfflineIncomeFor(std::int32_t rate, double minutes) {
     const std::int64_t whole = static_cast<std::int64_t>(minutes);
     const std::int64_t income = static_cast<std::int64_t>(rate) * whole;
-    return static_cast<std::int32_t>(std::clamp<std::int64_t>(
-        income, std::numeric_limits<std::int32_t>::min(), std::numeric_limits<std::int32_t>::max()));
+    return static_cast<std::int32_t>(
+        std::clamp<std::int64_t>(income, std::numeric_limits<std::int32_t>::min(),
+                                 std::numeric_limits<std::int32_t>::max()));
 }
 
 void GameStartOnce::SetCameraAnimator(bool enabled) {
     if (!mainCamera) return;
-    if (auto* animator = mainCamera->GetComponent<engine::Animator>()) animator->setEnabled(enabled);
+    if (auto* animator = mainCamera->GetComponent<engine::Animator>())
+        animator->setEnabled(enabled);
 }
 
 void GameStartOnce::ShowOfflineIncome() {

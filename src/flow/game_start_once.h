@@ -8,7 +8,7 @@
 #include "platform/clock.h"
 
 class GameStartOnce : public engine::Behaviour {
-public:
+  public:
     static inline engine::Ref<GameStartOnce> Instance;
 
     engine::Ref<engine::GameObject> offlineIncomeScreen;
@@ -28,7 +28,7 @@ public:
     // rate x minutes, kept inside the 32-bit range the store holds.
     static std::int32_t OfflineIncomeFor(std::int32_t rate, double minutes);
 
-private:
+  private:
     engine::Routine OpeningSequence();
     void StampFirstLaunch();
     void MeasureMinutesAway();

@@ -6,7 +6,9 @@
 
 namespace feedback {
 
-std::int32_t ReadVibrations() { return platform::Prefs().GetInt(keys::Vibrations); }
+std::int32_t ReadVibrations() {
+    return platform::Prefs().GetInt(keys::Vibrations);
+}
 
 bool PlayHaptic(std::int32_t vibrationStatus, platform::HapticType type) {
     if (vibrationStatus != 0) return false;
@@ -15,8 +17,10 @@ bool PlayHaptic(std::int32_t vibrationStatus, platform::HapticType type) {
 }
 
 void ApplyMusicSetting(std::int32_t music) {
-    if (music == 0) engine::Audio::SetGlobalVolume(1.0f);
-    else if (music == 1) engine::Audio::SetGlobalVolume(0.0f);
+    if (music == 0)
+        engine::Audio::SetGlobalVolume(1.0f);
+    else if (music == 1)
+        engine::Audio::SetGlobalVolume(0.0f);
 }
 
 }  // namespace feedback

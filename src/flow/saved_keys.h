@@ -13,7 +13,7 @@ inline constexpr std::string_view Dialog = "Dialog";
 inline constexpr std::string_view CharacterIndex = "CharacterIndex";
 inline constexpr std::string_view GameplayType = "GameplayType";
 inline constexpr std::string_view IsGameOpened = "IsGameOpened";
-inline constexpr std::string_view LastTime = "LastTime";  // the only text key
+inline constexpr std::string_view LastTime = "LastTime";          // the only text key
 inline constexpr std::string_view CurrnetLevel = "CurrnetLevel";  // never written; reads 0
 
 // Money.
@@ -57,13 +57,13 @@ inline constexpr std::array<std::string_view, 9> Furniture = {
     "Shelf", "Sofa", "Sofa2", "Wall", "Floor", "Lampset", "CoffeeTable", "BarTable", "Mat"};
 
 // Decorations unlocked by rewarded videos.
-inline constexpr std::array<std::string_view, 9> Hooks = {
-    "SHook", "HeartHook", "SmallHook", "FishHook", "BabeHook",
-    "HappyHook", "LifeHook", "LoveHook", "YOLOHook"};
+inline constexpr std::array<std::string_view, 9> Hooks = {"SHook",    "HeartHook", "SmallHook",
+                                                          "FishHook", "BabeHook",  "HappyHook",
+                                                          "LifeHook", "LoveHook",  "YOLOHook"};
 inline constexpr std::array<std::string_view, 16> Charms = {
-    "FlowerCharm", "UnicornCharm", "MoonCharm", "CrownCharm", "CatCharm", "PandaCharm",
-    "LipsticCharm", "HeartCharm", "ShoeCharm", "PumkinCharm", "HatCharm", "PotCharm",
-    "SpiderCharm", "ShocksCharm", "BellCharm", "BallCharm"};
+    "FlowerCharm",  "UnicornCharm", "MoonCharm", "CrownCharm",  "CatCharm", "PandaCharm",
+    "LipsticCharm", "HeartCharm",   "ShoeCharm", "PumkinCharm", "HatCharm", "PotCharm",
+    "SpiderCharm",  "ShocksCharm",  "BellCharm", "BallCharm"};
 inline constexpr std::array<std::string_view, 4> Stickers = {"SweetSticker", "LipSticker",
                                                              "GogglesSticker", "CatSticker"};
 
@@ -71,10 +71,14 @@ inline constexpr std::array<std::string_view, 4> Stickers = {"SweetSticker", "Li
 std::string_view GiftboxKey(int box);
 
 // Exactly 1 unlocks; any other stored value (2, -1, ...) counts as locked.
-inline bool IsUnlocked(std::int32_t stored) { return stored == 1; }
+inline bool IsUnlocked(std::int32_t stored) {
+    return stored == 1;
+}
 
 // Every mode treats an absent (0) or impossible level as level 1.
-inline std::int32_t EffectiveLevel(std::int32_t stored) { return stored < 1 ? 1 : stored; }
+inline std::int32_t EffectiveLevel(std::int32_t stored) {
+    return stored < 1 ? 1 : stored;
+}
 
 // Customers 2, 5, 8 and 11 are VIP customers.
 inline bool IsVipCustomer(std::int32_t characterIndex) {

@@ -9,7 +9,9 @@ namespace {
 void Show(const engine::Ref<engine::GameObject>& object, bool visible) {
     if (object) object->SetActive(visible);
 }
-platform::Haptics& Haptics() { return *platform::Services::Get().haptics; }
+platform::Haptics& Haptics() {
+    return *platform::Services::Get().haptics;
+}
 }  // namespace
 
 void Settings::Start() {
@@ -31,7 +33,9 @@ void Settings::Start() {
     }
 }
 
-void Settings::Update() { vibrationStatus = platform::Prefs().GetInt(keys::Vibrations); }
+void Settings::Update() {
+    vibrationStatus = platform::Prefs().GetInt(keys::Vibrations);
+}
 
 void Settings::TurnOffVibrations() {
     Haptics().StopAll(true);
@@ -61,7 +65,9 @@ void Settings::TurnOffMusic() {
     ShowMusicSwitch(false);
 }
 
-void Settings::Close() { Show(settingsUI, false); }
+void Settings::Close() {
+    Show(settingsUI, false);
+}
 
 void Settings::ShowVibrationSwitch(bool on) {
     Show(vibrationOn, on);

@@ -6,7 +6,7 @@
 #include "engine/ref.h"
 
 class Settings : public engine::Behaviour {
-public:
+  public:
     std::int32_t vibrationStatus = 0;
     std::int32_t musicStatus = 0;
     engine::Ref<engine::GameObject> vibrationOff;
@@ -24,7 +24,7 @@ public:
     void TurnOffMusic();
     void Close();
 
-private:
+  private:
     void ShowVibrationSwitch(bool on);
     void ShowMusicSwitch(bool on);
 };

@@ -3,4 +3,6 @@
 #include "engine/scene_manager.h"
 #include "flow/scene_map.h"
 
-void SplashScreen::LevelStart() { engine::SceneManager::LoadScene(scenes::kShop); }
+void SplashScreen::LevelStart() {
+    engine::SceneManager::LoadScene(scenes::kShop);
+}

@@ -3,7 +3,7 @@
 #include "engine/behaviour.h"
 
 class SplashScreen : public engine::Behaviour {
-public:
+  public:
     // Loads the shop scene.
     void LevelStart();
 };

@@ -5,7 +5,7 @@
 #include "engine/ref.h"
 
 class TempGameplaychanger : public engine::Behaviour {
-public:
+  public:
     engine::Ref<engine::GameObject> levelListMenuG1;
     engine::Ref<engine::GameObject> levelListMenuG2;
     engine::Ref<engine::GameObject> levelListMenuG3;
@@ -42,6 +42,6 @@ public:
     using LevelOperation = void (TempGameplaychanger::*)();
     static const LevelOperation kLevels[25];
 
-private:
+  private:
     void JumpToLevel(int level);
 };

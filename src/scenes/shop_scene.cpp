@@ -24,7 +24,8 @@ engine::AnimationClip OpeningMove() {
     clip.length = 4.3f;
     clip.tracks.push_back(engine::TransformTrack{
         {},
-        {{0.0f, Vec3(0.0f, 2.2f, -14.0f)}, {2.0f, Vec3(0.0f, 2.0f, -6.0f)},
+        {{0.0f, Vec3(0.0f, 2.2f, -14.0f)},
+         {2.0f, Vec3(0.0f, 2.0f, -6.0f)},
          {4.3f, Vec3(0.0f, 1.8f, -3.2f)}},
         {{0.0f, engine::Euler(6.0f, 0.0f, 0.0f)}, {4.3f, engine::Euler(10.0f, 0.0f, 0.0f)}},
         {}});
@@ -53,8 +54,8 @@ void BuildSettingsPanel(GameObject* canvas) {
 }
 
 void BuildLevelPicker(GameObject* canvas) {
-    auto* picker =
-        GameObject::Create("LevelPicker", &canvas->transform())->AddComponent<TempGameplaychanger>();
+    auto* picker = GameObject::Create("LevelPicker", &canvas->transform())
+                       ->AddComponent<TempGameplaychanger>();
     picker->levelListMenuG1 = Hidden(GameObject::Create("LevelListG1", &canvas->transform()));
     picker->levelListMenuG2 = Hidden(GameObject::Create("LevelListG2", &canvas->transform()));
     picker->levelListMenuG3 = Hidden(GameObject::Create("LevelListG3", &canvas->transform()));
@@ -64,10 +65,11 @@ engine::Ref<GameObject> BuildOfflineIncomePanel(GameObject* canvasRoot) {
     GameObject* panel = Hidden(GameObject::Create("OfflineIncomeScreen", &canvasRoot->transform()));
     auto* offline = GameObject::Create("OfflineIncome")->AddComponent<OfflineIncome>();
     offline->offlineIncomeUI = panel;
-    offline->offlineIncomeText = Labelled("OfflineIncomeText", "$ 0", &panel->transform())
-                                     ->GetComponent<engine::Text>();
-    offline->offlineIncomeRateText = Labelled("OfflineIncomeRateText", "$0/MIN", &panel->transform())
-                                         ->GetComponent<engine::Text>();
+    offline->offlineIncomeText =
+        Labelled("OfflineIncomeText", "$ 0", &panel->transform())->GetComponent<engine::Text>();
+    offline->offlineIncomeRateText =
+        Labelled("OfflineIncomeRateText", "$0/MIN", &panel->transform())
+            ->GetComponent<engine::Text>();
     offline->cashanim = Hidden(GameObject::Create("CashAnim", &canvasRoot->transform()));
     return panel;
 }

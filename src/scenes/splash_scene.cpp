@@ -20,11 +20,11 @@ engine::AnimationClip SplashClip(SplashScreen& splash) {
     clip.tracks.push_back(engine::TransformTrack{
         {}, {}, {}, {{0.0f, engine::Vec3(0.8f)}, {kSplashSeconds, engine::Vec3(1.0f)}}});
     const engine::Ref<SplashScreen> target(&splash);
-    clip.events.push_back(engine::AnimationEvent{
-        kSplashSeconds, [target](const std::string&) {
-            if (target) target->LevelStart();
-        },
-        "LevelStart"});
+    clip.events.push_back(engine::AnimationEvent{kSplashSeconds,
+                                                 [target](const std::string&) {
+                                                     if (target) target->LevelStart();
+                                                 },
+                                                 "LevelStart"});
     return clip;
 }
 

@@ -2,7 +2,9 @@
 
 #include "platform/services.h"
 
-void AttributionInit::Start() { Connect(); }
+void AttributionInit::Start() {
+    Connect();
+}
 
 void AttributionInit::OnApplicationPause(bool paused) {
     if (!paused) Connect();  // resuming reconnects; going to the background does nothing

@@ -3,10 +3,10 @@
 #include "engine/behaviour.h"
 
 class AttributionInit : public engine::Behaviour {
-public:
+  public:
     void Start() override;
     void OnApplicationPause(bool paused) override;
 
-private:
+  private:
     void Connect();
 };

@@ -2,4 +2,6 @@
 
 #include "platform/services.h"
 
-void IDFAInit::Start() { platform::Services::Get().analytics->Initialize(); }
+void IDFAInit::Start() {
+    platform::Services::Get().analytics->Initialize();
+}

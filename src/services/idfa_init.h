@@ -3,6 +3,6 @@
 #include "engine/behaviour.h"
 
 class IDFAInit : public engine::Behaviour {
-public:
+  public:
     void Start() override;
 };

@@ -4,7 +4,7 @@
 #include "platform/push_messages.h"
 
 class PushNotif : public engine::Behaviour {
-public:
+  public:
     void Start() override;
 
     static void OnTokenReceived(const std::string& token);

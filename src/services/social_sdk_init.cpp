@@ -14,8 +14,12 @@ void SocialSdkInit::Awake() {
 
 void SocialSdkInit::OnInitComplete() {
     auto& sdk = *platform::Services::Get().socialSdk;
-    if (sdk.IsInitialized()) sdk.ActivateApp();
-    else platform::LogDebug("Failed to initialize the social SDK");
+    if (sdk.IsInitialized())
+        sdk.ActivateApp();
+    else
+        platform::LogDebug("The social SDK failed to initialize");
 }
 
-void SocialSdkInit::OnHideGame(bool hidden) { engine::Time::timeScale = hidden ? 0.0f : 1.0f; }
+void SocialSdkInit::OnHideGame(bool hidden) {
+    engine::Time::timeScale = hidden ? 0.0f : 1.0f;
+}

@@ -4,7 +4,7 @@
 #include "engine/behaviour.h"
 
 class SocialSdkInit : public engine::Behaviour {
-public:
+  public:
     void Awake() override;
 
     static void OnInitComplete();

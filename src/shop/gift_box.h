@@ -4,7 +4,7 @@
 #include "engine/ref.h"
 
 class GiftBox : public engine::Behaviour {
-public:
+  public:
     static inline engine::Ref<GiftBox> instance;
 
     void Awake() override { instance = this; }

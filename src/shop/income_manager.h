@@ -4,7 +4,7 @@
 #include "engine/ref.h"
 
 class IncomeManager : public engine::Behaviour {
-public:
+  public:
     static inline engine::Ref<IncomeManager> instance;
 
     void Awake() override { instance = this; }

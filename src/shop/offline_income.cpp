@@ -8,7 +8,9 @@
 #include "flow/saved_keys.h"
 #include "platform/services.h"
 
-void OfflineIncome::Awake() { instance = this; }
+void OfflineIncome::Awake() {
+    instance = this;
+}
 
 void OfflineIncome::UpdateValues() {
     offlineIncome = platform::Prefs().GetInt(keys::OfflineIncome);
@@ -19,8 +21,8 @@ void OfflineIncome::Claim2xCallback() {
     // Added to the cash stored now, so nothing earned since the panel opened is overwritten.
     const std::int64_t stored = platform::Prefs().GetInt(keys::MyCash);
     const std::int64_t total = std::clamp<std::int64_t>(
-        stored + 2 * static_cast<std::int64_t>(offlineIncome), std::numeric_limits<std::int32_t>::min(),
-        std::numeric_limits<std::int32_t>::max());
+        stored + 2 * static_cast<std::int64_t>(offlineIncome),
+        std::numeric_limits<std::int32_t>::min(), std::numeric_limits<std::int32_t>::max());
     increasedCash = static_cast<float>(total);
     myCash = increasedCash;
     platform::Prefs().SetInt(keys::MyCash, static_cast<std::int32_t>(total));

@@ -7,7 +7,7 @@
 #include "engine/text.h"
 
 class OfflineIncome : public engine::Behaviour {
-public:
+  public:
     static inline engine::Ref<OfflineIncome> instance;
 
     std::int32_t offlineIncomeRate = 0;

@@ -4,7 +4,7 @@
 #include "engine/ref.h"
 
 class ShopUIManager : public engine::Behaviour {
-public:
+  public:
     static inline engine::Ref<ShopUIManager> instance;
 
     void Awake() override { instance = this; }

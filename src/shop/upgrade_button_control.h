@@ -5,7 +5,7 @@
 #include "engine/behaviour.h"
 
 class UpgradeButtonControl : public engine::Behaviour {
-public:
+  public:
     std::string upgradeName;  // the furniture's key, e.g. "Shelf"
 
     // The video for this piece was watched: applies one upgrade step.

@@ -17,7 +17,7 @@ namespace {
 constexpr float kDt = 0.05f;
 
 class GameStartOnceTest : public GameFixture {
-protected:
+  protected:
     void SetUp() override { RegisterGameScenes(); }
 
     // A previous launch `away` before now, with the given per-minute rate.

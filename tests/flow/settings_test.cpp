@@ -15,7 +15,7 @@ using testing_support::GameFixture;
 namespace {
 
 class SettingsTest : public GameFixture {
-protected:
+  protected:
     // The four switch looks all start shown, so a test sees which ones the code hid.
     Settings* BuildPanel() {
         Settings* settings = nullptr;

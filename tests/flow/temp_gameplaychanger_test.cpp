@@ -12,13 +12,13 @@ using testing_support::GameFixture;
 namespace {
 
 class LevelPickerTest : public GameFixture {
-protected:
+  protected:
     TempGameplaychanger* BuildPicker() {
         TempGameplaychanger* picker = nullptr;
         BuildScene([&] {
             picker = GameObject::Create("Picker")->AddComponent<TempGameplaychanger>();
-            for (auto* menu : {&picker->levelListMenuG1, &picker->levelListMenuG2,
-                               &picker->levelListMenuG3}) {
+            for (auto* menu :
+                 {&picker->levelListMenuG1, &picker->levelListMenuG2, &picker->levelListMenuG3}) {
                 *menu = GameObject::Create("Menu");
                 (*menu)->SetActive(false);
             }

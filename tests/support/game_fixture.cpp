@@ -13,7 +13,8 @@ GameFixture::GameFixture() : services_(platform::MakeTestServices()), doubles_(s
     doubles_.settings->Set(platform::setting::kRewardedUnitCrafting, std::string(kCraftingUnit));
     doubles_.settings->Set(platform::setting::kRewardedUnitSelection, std::string(kSelectionUnit));
     doubles_.settings->Set(platform::setting::kRewardedUnitShop, std::string(kShopUnit));
-    doubles_.settings->Set(platform::setting::kAttributionApiKey, "TESTATTRIBUTIONKEY00000000000000");
+    doubles_.settings->Set(platform::setting::kAttributionApiKey,
+                           "TESTATTRIBUTIONKEY00000000000000");
     install_ = std::make_unique<platform::ScopedServicesInstall>(*services_.services);
     engine::Audio::Reset();
     engine_ = std::make_unique<engine::Engine>();
@@ -31,9 +32,13 @@ void GameFixture::BuildScene(const std::function<void()>& fn) {
     fn();
 }
 
-void GameFixture::RegisterGameScenes() { scenes::RegisterGameScenes(*engine_); }
+void GameFixture::RegisterGameScenes() {
+    scenes::RegisterGameScenes(*engine_);
+}
 
-void GameFixture::LoadScene(int buildIndex) { engine_->LoadNow(buildIndex); }
+void GameFixture::LoadScene(int buildIndex) {
+    engine_->LoadNow(buildIndex);
+}
 
 void GameFixture::Step(int frames, float dt) {
     for (int i = 0; i < frames; ++i) engine_->Tick(dt);
@@ -76,13 +81,17 @@ void GameFixture::Drag(engine::Vec2 from, engine::Vec2 to, int frames) {
     Step();
 }
 
-int GameFixture::Pref(std::string_view key) const { return doubles_.prefs->GetInt(key); }
+int GameFixture::Pref(std::string_view key) const {
+    return doubles_.prefs->GetInt(key);
+}
 
 std::string GameFixture::PrefText(std::string_view key) const {
     return doubles_.prefs->GetString(key);
 }
 
-void GameFixture::SetPref(std::string_view key, int value) { doubles_.prefs->SetInt(key, value); }
+void GameFixture::SetPref(std::string_view key, int value) {
+    doubles_.prefs->SetInt(key, value);
+}
 
 void GameFixture::SetPrefText(std::string_view key, std::string_view value) {
     doubles_.prefs->SetString(key, value);

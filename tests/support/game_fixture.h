@@ -23,7 +23,7 @@ inline constexpr std::string_view kSelectionUnit = "unit-selection";
 inline constexpr std::string_view kShopUnit = "unit-shop";
 
 class GameFixture : public ::testing::Test {
-protected:
+  protected:
     GameFixture();
     ~GameFixture() override;
 
@@ -59,7 +59,7 @@ protected:
     platform::RecordingLog& log() { return *doubles_.log; }
     platform::FixedClock& clock() { return *doubles_.clock; }
 
-private:
+  private:
     platform::TestServices services_;
     platform::TestServiceDoubles doubles_;
     std::unique_ptr<platform::ScopedServicesInstall> install_;

@@ -4,7 +4,7 @@
 #include "engine/ref.h"
 
 class FidgetSelectionScript : public engine::Behaviour {
-public:
+  public:
     static inline engine::Ref<FidgetSelectionScript> instance;
 
     void Awake() override { instance = this; }

@@ -4,7 +4,7 @@
 #include "engine/ref.h"
 
 class SelectionRunnerScript : public engine::Behaviour {
-public:
+  public:
     static inline engine::Ref<SelectionRunnerScript> instance;
 
     void Awake() override { instance = this; }

@@ -1,0 +1,64 @@
+// The plan parser and the step runner of the scripted player.
+#include "autoplay/autoplay.h"
+
+#include "engine/engine.h"
+#include "engine/time.h"
+#include "flow/scene_map.h"
+#include "support/game_fixture.h"
+
+using testing_support::GameFixture;
+
+namespace {
+
+TEST(AutoplayPlan, RejectsUnknownStepsAndBadArguments) {
+    for (const char* plan :
+         {"fly", "launch,,quit", "wait", "wait:abc", "wait:-1", "launch:now", "quit:1", ""}) {
+        std::string error;
+        EXPECT_EQ(autoplay::Autoplay::Parse(plan, &error), nullptr) << plan;
+        EXPECT_FALSE(error.empty()) << plan;
+    }
+}
+
+class AutoplayRun : public GameFixture {
+  protected:
+    // Ticks the plan and the engine together, as the app's loop does.
+    void Run(autoplay::Autoplay& plan, int maxTicks) {
+        for (int i = 0; i < maxTicks && !plan.Finished() && !plan.Failed(); ++i) {
+            plan.Tick();
+            Step(1, 0.02f);
+        }
+    }
+};
+
+TEST_F(AutoplayRun, LaunchWaitsForTheOpeningSequenceThenWaitCountsGameTime) {
+    RegisterGameScenes();
+    LoadScene(scenes::kSplash);
+    std::string error;
+    auto plan = autoplay::Autoplay::Parse("launch,wait:1", &error);
+    ASSERT_NE(plan, nullptr) << error;
+    Run(*plan, 2000);
+    EXPECT_TRUE(plan->Finished());
+    EXPECT_EQ(engine().activeSceneIndex(), scenes::kShop);
+    // 1.5 s of splash, 5.3 s of opening, 1 s of waiting.
+    EXPECT_NEAR(engine::Time::time(), 7.8, 0.1);
+}
+
+TEST_F(AutoplayRun, AStepThatCannotFinishFailsNamingItself) {
+    // No scenes: the launch step waits for a shop that never comes.
+    std::string error;
+    auto plan = autoplay::Autoplay::Parse("wait:0.1,launch", &error);
+    ASSERT_NE(plan, nullptr);
+    Run(*plan, 100000);
+    ASSERT_TRUE(plan->Failed());
+    EXPECT_NE(plan->FailureLine().find("'launch'"), std::string::npos) << plan->FailureLine();
+}
+
+TEST_F(AutoplayRun, QuitAsksTheEngineToStop) {
+    std::string error;
+    auto plan = autoplay::Autoplay::Parse("quit", &error);
+    Run(*plan, 10);
+    EXPECT_TRUE(engine().quitRequested());
+    EXPECT_EQ(engine().quitCode(), 0);
+}
+
+}  // namespace

@@ -1,0 +1,107 @@
+// The real binary, headless, on fresh data folders.
+#include <gtest/gtest.h>
+
+#include <fstream>
+
+#include "support/game_process.h"
+
+using testing_support::DumpPrefs;
+using testing_support::RunLoomique;
+using testing_support::TempDir;
+
+namespace {
+
+std::vector<std::string> Headless(const TempDir& dir, std::vector<std::string> more) {
+    std::vector<std::string> args = {"--headless", "--no-render", "--fixed-dt",  "0.02",
+                                     "--data-dir", dir.str(),     "--log-level", "warn"};
+    args.insert(args.end(), more.begin(), more.end());
+    return args;
+}
+
+TEST(LaunchEndToEnd, LaunchWaitQuitLeavesTheLaunchStamp) {
+    TempDir dir;
+    const auto run = RunLoomique(Headless(dir, {"--autoplay", "launch,wait:1,quit"}));
+    ASSERT_EQ(run.exitCode, 0) << run.err;
+    const auto prefs = DumpPrefs(dir);
+    EXPECT_EQ(prefs["IsGameOpened"], 1);
+    EXPECT_EQ(prefs["Dialog"], 0);
+    ASSERT_TRUE(prefs["LastTime"].is_string());
+    EXPECT_FALSE(prefs["LastTime"].get<std::string>().empty());
+    std::ifstream analytics(dir.path() / "analytics.jsonl");
+    std::string first;
+    ASSERT_TRUE(std::getline(analytics, first));
+    EXPECT_EQ(nlohmann::json::parse(first)["type"], "init");
+}
+
+TEST(LaunchEndToEnd, TwoLaunches45MinutesApartPayTheOfflineRate) {
+    TempDir dir;
+    ASSERT_EQ(RunLoomique(Headless(dir, {"--now", "2026-06-01T09:00", "--set",
+                                         "OfflineIncomeRate=11", "--autoplay", "launch,quit"}))
+                  .exitCode,
+              0);
+    const auto second =
+        RunLoomique(Headless(dir, {"--now", "2026-06-01T09:45", "--autoplay", "launch,quit"}));
+    ASSERT_EQ(second.exitCode, 0) << second.err;
+    EXPECT_EQ(DumpPrefs(dir)["OfflineIncome"], 495);
+}
+
+TEST(LaunchEndToEnd, UnexpectedStoredValuesNeverStopALaunch) {
+    const std::vector<std::vector<std::string>> stored = {
+        {"--set", "CurrentLevel=0"},     {"--set", "CurrentLevel=-7"},
+        {"--set", "CurrentLevel=10000"}, {"--set", "GameplayType=9"},
+        {"--set", "CharacterIndex=13"},  {"--set", "IsGameOpened=1", "--set-text", "LastTime=@@@"},
+        {"--set-text", "MyCash=lots"},   {"--set", "LastTime=5", "--set", "IsGameOpened=1"},
+    };
+    for (const auto& values : stored) {
+        SCOPED_TRACE(values[1]);
+        TempDir dir;
+        auto args = values;
+        args.insert(args.end(), {"--autoplay", "launch,wait:0.5,quit"});
+        const auto run = RunLoomique(Headless(dir, args));
+        EXPECT_EQ(run.exitCode, 0) << run.err;
+        EXPECT_TRUE(DumpPrefs(dir)["LastTime"].is_string());
+    }
+}
+
+TEST(LaunchEndToEnd, DamagedStoreIsMovedAsideAndTheGameStartsFresh) {
+    TempDir dir;
+    {
+        std::ofstream junk(dir.path() / "prefs.db", std::ios::binary);
+        junk << "this is not a database, just forty-odd bytes of junk.";
+    }
+    const auto run = RunLoomique(Headless(dir, {"--autoplay", "launch,quit"}));
+    ASSERT_EQ(run.exitCode, 0) << run.err;
+    bool aside = false;
+    for (const auto& entry : std::filesystem::directory_iterator(dir.path()))
+        aside |= entry.path().filename().string().starts_with("prefs.db.damaged-");
+    EXPECT_TRUE(aside);
+    EXPECT_EQ(DumpPrefs(dir)["IsGameOpened"], 1);
+}
+
+TEST(LaunchEndToEnd, UnwritableDataFolderIsAClearFailure) {
+    TempDir dir;
+    const auto file = dir.path() / "plain-file";
+    std::ofstream(file) << "x";
+    const auto run = RunLoomique(
+        {"--headless", "--data-dir", (file / "data").string(), "--autoplay", "launch,quit"});
+    EXPECT_EQ(run.exitCode, 3);
+    EXPECT_NE(run.err.find("loomique:"), std::string::npos);
+    EXPECT_EQ(std::count(run.err.begin(), run.err.end(), '\n'), 1) << run.err;
+}
+
+TEST(LaunchEndToEnd, BadCommandLinesExitWith2) {
+    for (const std::vector<std::string>& args :
+         {std::vector<std::string>{"--fixed-dt", "x"}, {"--autoplay", "dance"}, {"--what"}}) {
+        const auto run = RunLoomique(args);
+        EXPECT_EQ(run.exitCode, 2) << args[0];
+        EXPECT_EQ(std::count(run.err.begin(), run.err.end(), '\n'), 1) << run.err;
+    }
+}
+
+TEST(LaunchEndToEnd, MaxFramesAndMaxSecondsEndTheRun) {
+    TempDir dir;
+    EXPECT_EQ(RunLoomique(Headless(dir, {"--max-frames", "3"})).exitCode, 0);
+    EXPECT_EQ(RunLoomique(Headless(dir, {"--max-seconds", "2"})).exitCode, 0);
+}
+
+}  // namespace

@@ -1,0 +1,282 @@
+// The local ad SDK as the game sees it: notifications from the SDK's thread in the order a network
+// SDK sends them, consumed readiness, failures that heal, no reward for a closed video, and
+// listeners that can leave at any moment without being called afterwards.
+#include <gtest/gtest.h>
+
+#include <atomic>
+#include <chrono>
+#include <condition_variable>
+#include <memory>
+#include <mutex>
+#include <thread>
+
+#include "platform/doubles/map_settings.h"
+#include "platform/doubles/recording_log.h"
+#include "platform/local_ad_sdk.h"
+
+namespace platform {
+namespace {
+
+using namespace std::chrono_literals;
+
+// Records notifications as "kind:unit[:detail]" and lets the test wait for one.
+class RecordingListener : public AdListener {
+public:
+    void OnSdkInitialized() override { Add("init"); }
+    void OnRewardedAdLoaded(std::string_view unit) override { Add("loaded:" + std::string(unit)); }
+    void OnRewardedAdLoadFailed(std::string_view unit, const AdErrorInfo& error) override {
+        Add("load-failed:" + std::string(unit) + ":" + error.codeName);
+    }
+    void OnRewardedAdFailedToDisplay(std::string_view unit, const AdErrorInfo& error) override {
+        Add("display-failed:" + std::string(unit) + ":" + error.codeName);
+    }
+    void OnRewardedAdDismissed(std::string_view unit) override {
+        Add("dismissed:" + std::string(unit));
+    }
+    void OnRewardedAdReceivedReward(std::string_view unit, const AdReward& reward) override {
+        Add("reward:" + std::string(unit) + ":" + reward.label + ":" +
+            std::to_string(reward.amount));
+    }
+
+    // Waits (up to a generous bound, so a slow machine never fails the test) for `count` events.
+    std::vector<std::string> WaitForCount(std::size_t count) {
+        std::unique_lock lock(mutex_);
+        changed_.wait_for(lock, 10s, [&] { return events_.size() >= count; });
+        return events_;
+    }
+    std::vector<std::string> Events() {
+        std::lock_guard lock(mutex_);
+        return events_;
+    }
+    bool CalledOnOtherThread() {
+        std::lock_guard lock(mutex_);
+        return otherThread_;
+    }
+
+private:
+    void Add(std::string event) {
+        std::lock_guard lock(mutex_);
+        otherThread_ = otherThread_ || std::this_thread::get_id() != owner_;
+        events_.push_back(std::move(event));
+        changed_.notify_all();
+    }
+
+    std::mutex mutex_;
+    std::condition_variable changed_;
+    std::vector<std::string> events_;
+    std::thread::id owner_ = std::this_thread::get_id();
+    bool otherThread_ = false;
+};
+
+MapSettings Timings(const char* loadSeconds, const char* videoSeconds, const char* failLoads) {
+    MapSettings settings;
+    settings.Set(setting::kAdLoadSeconds, loadSeconds);
+    settings.Set(setting::kAdVideoSeconds, videoSeconds);
+    settings.Set(setting::kAdFailLoads, failLoads);
+    return settings;
+}
+
+using Events = std::vector<std::string>;
+
+TEST(LocalAdSdkTest, LoadShowRewardAndDismissArriveInOrderFromTheSdkThread) {
+    RecordingListener listener;
+    RecordingLog log;
+    const MapSettings settings = Timings("0.01", "0.05", "0");
+    LocalAdSdk sdk(settings, log);
+    sdk.Subscribe(&listener);
+    sdk.SetSdkKey("key-that-must-stay-secret");
+    sdk.Initialize();
+    EXPECT_EQ(listener.WaitForCount(1), (Events{"init"}));
+    EXPECT_TRUE(sdk.IsInitialized());
+
+    sdk.LoadRewardedAd("unit-secret-a");
+    listener.WaitForCount(2);
+    ASSERT_TRUE(sdk.IsRewardedAdReady("unit-secret-a"));
+    EXPECT_FALSE(sdk.IsRewardedAdReady("unit-b"));
+
+    sdk.ShowRewardedAd("unit-secret-a");
+    EXPECT_TRUE(sdk.IsShowing());
+    EXPECT_GT(sdk.SecondsLeft(), 0.0f);
+    EXPECT_LE(sdk.SecondsLeft(), 0.05f);
+    EXPECT_FALSE(sdk.IsRewardedAdReady("unit-secret-a")) << "showing consumes the loaded ad";
+
+    EXPECT_EQ(listener.WaitForCount(4),
+              (Events{"init", "loaded:unit-secret-a", "reward:unit-secret-a:reward:1",
+                      "dismissed:unit-secret-a"}));
+    EXPECT_FALSE(sdk.IsShowing());
+    EXPECT_EQ(sdk.SecondsLeft(), 0.0f);
+    EXPECT_TRUE(listener.CalledOnOtherThread());
+    EXPECT_FALSE(log.Contains("secret"));
+}
+
+TEST(LocalAdSdkTest, TheFirstConfiguredLoadsFailWithNoFillThenLoadsSucceed) {
+    RecordingListener listener;
+    RecordingLog log;
+    const MapSettings settings = Timings("0", "1", "2");
+    LocalAdSdk sdk(settings, log);
+    sdk.Subscribe(&listener);
+    sdk.Initialize();
+    listener.WaitForCount(1);
+    for (std::size_t attempt = 0; attempt < 3; ++attempt) {
+        sdk.LoadRewardedAd("shop");
+        listener.WaitForCount(attempt + 2);
+    }
+    EXPECT_EQ(listener.Events(),
+              (Events{"init", "load-failed:shop:NoFill", "load-failed:shop:NoFill", "loaded:shop"}));
+    EXPECT_TRUE(sdk.IsRewardedAdReady("shop"));
+}
+
+TEST(LocalAdSdkTest, ClosingBeforeTheEndDismissesWithoutAReward) {
+    RecordingListener listener;
+    RecordingLog log;
+    const MapSettings settings = Timings("0", "30", "0");
+    LocalAdSdk sdk(settings, log);
+    sdk.Subscribe(&listener);
+    sdk.Initialize();
+    sdk.LoadRewardedAd("crafting");
+    listener.WaitForCount(2);
+    sdk.ShowRewardedAd("crafting");
+    ASSERT_TRUE(sdk.IsShowing());
+    EXPECT_GT(sdk.SecondsLeft(), 20.0f);
+
+    sdk.CloseShownAd();
+    EXPECT_FALSE(sdk.IsShowing());
+    EXPECT_EQ(listener.WaitForCount(3), (Events{"init", "loaded:crafting", "dismissed:crafting"}));
+    sdk.CloseShownAd();  // nothing is showing: no second dismissal
+    sdk.ShowRewardedAd("crafting");
+    EXPECT_EQ(listener.WaitForCount(4).back(), "display-failed:crafting:AdNotReady");
+}
+
+TEST(LocalAdSdkTest, ShowingWhatIsNotLoadedOrWhileShowingFailsToDisplay) {
+    RecordingListener listener;
+    RecordingLog log;
+    const MapSettings settings = Timings("0", "30", "0");
+    LocalAdSdk sdk(settings, log);
+    sdk.Subscribe(&listener);
+    sdk.ShowRewardedAd("never-loaded");
+    EXPECT_EQ(listener.WaitForCount(1), (Events{"display-failed:never-loaded:AdNotReady"}));
+    EXPECT_FALSE(sdk.IsShowing());
+
+    sdk.Initialize();
+    sdk.LoadRewardedAd("a");
+    sdk.LoadRewardedAd("b");
+    listener.WaitForCount(4);
+    sdk.ShowRewardedAd("a");
+    sdk.ShowRewardedAd("b");
+    EXPECT_EQ(listener.WaitForCount(5).back(), "display-failed:b:AdAlreadyShowing");
+    EXPECT_TRUE(sdk.IsRewardedAdReady("b"));
+}
+
+TEST(LocalAdSdkTest, EveryListenerHearsEveryUnitAndLoadsWaitForInitialisation) {
+    RecordingListener first;
+    RecordingListener second;
+    RecordingLog log;
+    const MapSettings settings = Timings("0", "1", "0");
+    LocalAdSdk sdk(settings, log);
+    sdk.Subscribe(&first);
+    sdk.Subscribe(&second);
+    sdk.Subscribe(&second);  // subscribing twice still means one call per notification
+    sdk.LoadRewardedAd("shop");
+    sdk.LoadRewardedAd("selection");
+    sdk.LoadRewardedAd("shop");  // already loading: ignored
+    EXPECT_FALSE(sdk.IsRewardedAdReady("shop"));
+    sdk.Initialize();
+    const Events expected{"init", "loaded:shop", "loaded:selection"};
+    EXPECT_EQ(first.WaitForCount(3), expected);
+    EXPECT_EQ(second.WaitForCount(3), expected);
+    std::this_thread::sleep_for(20ms);  // room for a wrong extra notification to show up
+    EXPECT_EQ(first.Events().size(), 3u);
+}
+
+TEST(LocalAdSdkTest, ANegativeOrUnreadableTimingFallsBackToItsDefault) {
+    MapSettings settings = Timings("-5", "soon", "many");
+    RecordingLog log;
+    RecordingListener listener;
+    LocalAdSdk sdk(settings, log);
+    sdk.Subscribe(&listener);
+    sdk.Initialize();
+    sdk.LoadRewardedAd("unit");
+    EXPECT_EQ(listener.WaitForCount(2), (Events{"init", "loaded:unit"}));
+    sdk.ShowRewardedAd("unit");
+    EXPECT_GT(sdk.SecondsLeft(), 1.0f);  // the 2 s default, not "soon" read as 0
+}
+
+// A listener that reloads on every notification keeps the SDK thread busy; it must be able to call
+// back into the SDK from inside a notification without deadlocking.
+class Reloader : public RecordingListener {
+public:
+    explicit Reloader(AdSdk& sdk) : sdk_(sdk) {}
+    void OnRewardedAdLoaded(std::string_view unit) override {
+        RecordingListener::OnRewardedAdLoaded(unit);
+        sdk_.LoadRewardedAd(unit);
+    }
+
+private:
+    AdSdk& sdk_;
+};
+
+// Fails the test if it is ever called once its owner says it has left.
+class LeavingListener : public AdListener {
+public:
+    void OnSdkInitialized() override { Hit(); }
+    void OnRewardedAdLoaded(std::string_view) override { Hit(); }
+    void OnRewardedAdLoadFailed(std::string_view, const AdErrorInfo&) override { Hit(); }
+    void OnRewardedAdFailedToDisplay(std::string_view, const AdErrorInfo&) override { Hit(); }
+    void OnRewardedAdDismissed(std::string_view) override { Hit(); }
+    void OnRewardedAdReceivedReward(std::string_view, const AdReward&) override { Hit(); }
+
+    std::atomic<bool> left{false};
+    std::atomic<int> calls{0};
+    static inline std::atomic<int> callsAfterLeaving{0};
+
+private:
+    void Hit() {
+        if (left) ++callsAfterLeaving;
+        ++calls;
+        std::this_thread::sleep_for(50us);  // widens the window in which a leave can race a call
+        if (left) ++callsAfterLeaving;
+    }
+};
+
+TEST(LocalAdSdkTest, AfterUnsubscribeReturnsAListenerIsNeverCalledAgain) {
+    RecordingLog log;
+    const MapSettings settings = Timings("0", "1", "0");
+    auto sdk = std::make_unique<LocalAdSdk>(settings, log);
+    Reloader reloader(*sdk);
+    sdk->Subscribe(&reloader);
+    sdk->Initialize();
+    sdk->LoadRewardedAd("busy");
+    reloader.WaitForCount(3);
+
+    LeavingListener::callsAfterLeaving = 0;
+    for (int round = 0; round < 200; ++round) {
+        auto listener = std::make_unique<LeavingListener>();
+        sdk->Subscribe(listener.get());
+        const auto deadline = std::chrono::steady_clock::now() + 10s;
+        while (listener->calls == 0 && std::chrono::steady_clock::now() < deadline) {
+            std::this_thread::yield();
+        }
+        sdk->Unsubscribe(listener.get());
+        listener->left = true;
+        listener.reset();  // a call still in flight would now touch freed memory
+    }
+    sdk->Unsubscribe(&reloader);
+    sdk.reset();
+    EXPECT_EQ(LeavingListener::callsAfterLeaving, 0);
+}
+
+TEST(LocalAdSdkTest, DestroyingWithWorkPendingStopsPromptlyAndSilently) {
+    RecordingListener listener;
+    RecordingLog log;
+    const MapSettings settings = Timings("60", "60", "0");
+    {
+        LocalAdSdk sdk(settings, log);
+        sdk.Subscribe(&listener);
+        sdk.Initialize();
+        sdk.LoadRewardedAd("slow");
+    }
+    EXPECT_TRUE(listener.Events().empty());
+}
+
+}  // namespace
+}  // namespace platform
