@@ -20,6 +20,11 @@ V Sample(const std::vector<Key<V>>& keys, float t, Mix mix) {
     return mix(prev->value, next->value, f);
 }
 
+template <typename V>
+float LastKeyTime(const std::vector<Key<V>>& keys) {
+    return keys.empty() ? 0.0f : keys.back().time;
+}
+
 }  // namespace
 
 Vec3 SampleKeys(const std::vector<Key<Vec3>>& keys, float t) {
@@ -30,9 +35,20 @@ Quat SampleKeys(const std::vector<Key<Quat>>& keys, float t) {
     return Sample(keys, t, [](const Quat& a, const Quat& b, float f) { return glm::slerp(a, b, f); });
 }
 
+float AnimationClip::Duration() const {
+    if (length > 0.0f) return length;
+    float last = 0.0f;
+    for (const TransformTrack& track : tracks)
+        last = std::max({last, LastKeyTime(track.position), LastKeyTime(track.rotation),
+                         LastKeyTime(track.scale)});
+    for (const AnimationEvent& e : events) last = std::max(last, e.time);
+    return last;
+}
+
 void AnimationClip::Sample(Transform& self, float t) const {
-    if (loop && length > 0.0f) t = std::fmod(t, length);
-    else t = std::clamp(t, 0.0f, length);
+    const float duration = Duration();
+    if (loop && duration > 0.0f) t = std::fmod(t, duration);
+    else t = std::clamp(t, 0.0f, duration);
     for (const TransformTrack& track : tracks) {
         Transform* target = track.target ? track.target.get() : &self;
         if (!target) continue;
@@ -48,15 +64,16 @@ void AnimationClip::FireEvents(float from, float to) const {
         for (const AnimationEvent& e : events)
             if (e.time > a && e.time <= b && e.call) e.call(e.message);
     };
-    if (!loop || length <= 0.0f) {
-        fireRange(from, to);
+    const float duration = Duration();
+    if (!loop || duration <= 0.0f) {
+        fireRange(from <= 0.0f ? -1.0f : from, to);
         return;
     }
-    const float start = std::fmod(from, length);
+    const float start = std::fmod(from, duration);
     float remaining = to - from;
     float cursor = start;
     while (remaining > 0.0f) {
-        const float step = std::min(remaining, length - cursor);
+        const float step = std::min(remaining, duration - cursor);
         fireRange(cursor == 0.0f ? -1.0f : cursor, cursor + step);
         remaining -= step;
         cursor = 0.0f;

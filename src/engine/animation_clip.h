@@ -34,14 +34,17 @@ struct AnimationEvent {
 
 struct AnimationClip {
     std::string name;
-    float length = 0.0f;
+    float length = 0.0f;  // 0: until the last key or event
     bool loop = false;
     std::vector<TransformTrack> tracks;
     std::vector<AnimationEvent> events;
 
+    // The length, or the time of the last key or event when no length was given.
+    float Duration() const;
     // Poses the tracks at time t (clamped, or wrapped when looping).
     void Sample(Transform& self, float t) const;
-    // Fires the events in (from, to]; wraps across a loop boundary.
+    // Fires the events in (from, to], and those at time 0 when from is the clip's start; wraps
+    // across a loop boundary.
     void FireEvents(float from, float to) const;
 };
 

@@ -4,9 +4,14 @@
 
 namespace engine {
 
+class Animator;
+
 class AnimationSystem : public EngineSystem {
 public:
     void Animate() override;
+    // Animators enrol as they are created, so a tick walks them alone rather than testing the
+    // type of every behaviour.
+    static void Enrol(Animator& animator);
 };
 
 }  // namespace engine

@@ -1,6 +1,10 @@
 #include "engine/animator.h"
 
+#include "engine/animation_system.h"
+
 namespace engine {
+
+Animator::Animator() { AnimationSystem::Enrol(*this); }
 
 void Animator::AddState(std::string name, AnimationClip clip) {
     if (default_.empty()) default_ = name;
@@ -32,6 +36,8 @@ void Animator::OnEnable() {
 }
 
 void Animator::Advance(float deltaSeconds) {
+    // States added after the animator was enabled still start in the default one.
+    if (current_.empty() && !default_.empty()) Play(default_);
     auto it = states_.find(current_);
     if (it == states_.end()) return;
     const float before = time_;

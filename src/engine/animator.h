@@ -12,6 +12,8 @@ namespace engine {
 
 class Animator : public Behaviour {
 public:
+    Animator();
+
     float speed = 1.0f;
 
     void AddState(std::string name, AnimationClip clip = {});

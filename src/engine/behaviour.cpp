@@ -19,8 +19,8 @@ bool Behaviour::isActiveAndEnabled() const {
 }
 
 RoutineHandle Behaviour::StartCoroutine(Routine routine) {
-    // An inactive object cannot run routines.
-    if (!gameObject().activeInHierarchy()) return {};
+    // An inactive object cannot run routines, nor can one being torn down.
+    if (destroyed || gameObject().destroying || !gameObject().activeInHierarchy()) return {};
     return CurrentWorld().scheduler().Start(*this, std::move(routine));
 }
 

@@ -61,6 +61,7 @@ public:
     bool started = false;
     bool enableCalled = false;  // OnEnable ran and OnDisable has not yet
     bool startQueued = false;
+    bool destroyed = false;  // OnDestroy ran; nothing may wake it again
     std::size_t updateIndex = 0;
 
 protected:

@@ -53,10 +53,9 @@ void Engine::Tick(float unscaledDeltaSeconds) {
 
 void Engine::RunFixedSteps() {
     constexpr double kStep = Time::fixedDeltaTime;
-    constexpr double kSlack = 1e-6;  // a 0.02 s frame must give exactly one step despite rounding
     fixedAccumulator_ += Time::deltaTime();
     Time::SetFixedPhase(true);
-    while (fixedAccumulator_ + kSlack >= kStep) {
+    while (fixedAccumulator_ + Time::timeSlack >= kStep) {
         fixedAccumulator_ -= kStep;
         world_->RunFixedUpdates();
         ForEachSystem(&EngineSystem::FixedStep);

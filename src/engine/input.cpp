@@ -9,6 +9,9 @@ struct InputState {
     std::vector<PointerEvent> queued;
     std::vector<PointerEvent> applied;
     std::vector<Touch> touches;
+    // Fingers lifted in the tick they touched down: they read Began now and Ended next tick, so
+    // a quick tap is never missed by code that waits for Began.
+    std::vector<std::size_t> endingNextTick;  // indices into touches
     bool held = false;
     bool down = false;
     bool up = false;
@@ -20,14 +23,23 @@ InputState& State() {
     return state;
 }
 
-Touch* FindTouch(std::vector<Touch>& touches, int fingerId) {
-    for (Touch& t : touches)
-        if (t.fingerId == fingerId) return &t;
+bool IsEnding(const InputState& s, std::size_t index) {
+    return std::find(s.endingNextTick.begin(), s.endingNextTick.end(), index) !=
+           s.endingNextTick.end();
+}
+
+// The finger's touch that is still down, if any (an ended one may share its id this tick).
+Touch* FindLiveTouch(InputState& s, int fingerId) {
+    for (std::size_t i = 0; i < s.touches.size(); ++i) {
+        Touch& t = s.touches[i];
+        const bool lifted = t.phase == TouchPhase::Ended || t.phase == TouchPhase::Canceled;
+        if (t.fingerId == fingerId && !lifted && !IsEnding(s, i)) return &t;
+    }
     return nullptr;
 }
 
 void ApplyToTouches(InputState& s, const PointerEvent& e) {
-    Touch* t = FindTouch(s.touches, e.fingerId);
+    Touch* t = FindLiveTouch(s, e.fingerId);
     if (e.type == PointerEvent::Type::Down) {
         if (!t) s.touches.push_back(Touch{e.fingerId, e.position, Vec2{0.0f}, TouchPhase::Began});
         return;
@@ -35,8 +47,13 @@ void ApplyToTouches(InputState& s, const PointerEvent& e) {
     if (!t) return;
     t->deltaPosition += e.position - t->position;
     t->position = e.position;
-    if (e.type == PointerEvent::Type::Up) t->phase = TouchPhase::Ended;
-    else if (t->phase != TouchPhase::Began) t->phase = TouchPhase::Moved;
+    if (e.type == PointerEvent::Type::Up) {
+        if (t->phase == TouchPhase::Began)
+            s.endingNextTick.push_back(static_cast<std::size_t>(t - s.touches.data()));
+        else t->phase = TouchPhase::Ended;
+    } else if (t->phase != TouchPhase::Began) {
+        t->phase = TouchPhase::Moved;
+    }
 }
 
 void ApplyToPointer(InputState& s, const PointerEvent& e) {
@@ -51,14 +68,17 @@ void ApplyToPointer(InputState& s, const PointerEvent& e) {
     }
 }
 
-void AgeTouches(std::vector<Touch>& touches) {
-    std::erase_if(touches, [](const Touch& t) {
-        return t.phase == TouchPhase::Ended || t.phase == TouchPhase::Canceled;
-    });
-    for (Touch& t : touches) {
-        t.phase = TouchPhase::Stationary;
+void AgeTouches(InputState& s) {
+    std::vector<Touch> kept;
+    for (std::size_t i = 0; i < s.touches.size(); ++i) {
+        Touch t = s.touches[i];
+        if (t.phase == TouchPhase::Ended || t.phase == TouchPhase::Canceled) continue;
+        t.phase = IsEnding(s, i) ? TouchPhase::Ended : TouchPhase::Stationary;
         t.deltaPosition = Vec2{0.0f};
+        kept.push_back(t);
     }
+    s.touches.swap(kept);
+    s.endingNextTick.clear();
 }
 
 }  // namespace
@@ -80,7 +100,7 @@ void Input::Queue(const PointerEvent& event) { State().queued.push_back(event); 
 void Input::BeginTick() {
     InputState& s = State();
     s.down = s.up = false;
-    AgeTouches(s.touches);
+    AgeTouches(s);
     s.applied.swap(s.queued);
     s.queued.clear();
     for (const PointerEvent& e : s.applied) {

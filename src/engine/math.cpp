@@ -30,11 +30,14 @@ float Wrap360(float degrees) {
 Vec3 EulerAngles(const Quat& q) {
     const glm::mat3 m = glm::mat3_cast(glm::normalize(q));
     auto r = [&](int row, int col) { return m[col][row]; };  // glm is column-major
-    const float sx = std::clamp(-r(1, 2), -1.0f, 1.0f);
-    float x = std::asin(sx);
+    // cos(x) from the two entries that carry it keeps x precise near +-90, where asin is not.
+    const float cx = std::hypot(r(0, 2), r(2, 2));
+    const float x = std::atan2(-r(1, 2), cx);
     float y = 0.0f;
     float z = 0.0f;
-    if (std::abs(sx) < 0.99999f) {
+    // Below this cos(x), Y and Z read from float entries are noisier than folding Z into Y.
+    constexpr float kGimbalCos = 4e-4f;
+    if (cx > kGimbalCos) {
         y = std::atan2(r(0, 2), r(2, 2));
         z = std::atan2(r(1, 0), r(1, 1));
     } else {

@@ -16,6 +16,12 @@ inline constexpr Vec3 kRight{1.0f, 0.0f, 0.0f};
 inline constexpr Vec3 kUp{0.0f, 1.0f, 0.0f};
 inline constexpr Vec3 kForward{0.0f, 0.0f, 1.0f};
 
+struct Ray {
+    Vec3 origin{0.0f};
+    Vec3 direction{0.0f, 0.0f, 1.0f};  // unit length
+    Vec3 GetPoint(float distance) const { return origin + direction * distance; }
+};
+
 Quat Euler(const Vec3& degrees);
 Quat Euler(float x, float y, float z);
 // Angles in [0, 360) that Euler() turns back into the same rotation.

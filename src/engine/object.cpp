@@ -13,20 +13,21 @@ struct Slot {
 };
 
 struct SlotTable {
-    std::vector<Slot> slots{Slot{}};  // slot 0 is never used, so a zero handle is always empty
+    std::vector<Slot> slots;  // slot 0 is never used, so a zero handle is always empty
     std::vector<std::uint32_t> free;
     std::size_t live = 0;
 };
 
-SlotTable& Table() {
-    static SlotTable table;
-    return table;
-}
+// Constant-initialised, so Resolve (on every Ref read) needs no guard for a function static.
+constinit SlotTable g_table;
+
+SlotTable& Table() { return g_table; }
 
 }  // namespace
 
 Object::Object() {
     SlotTable& t = Table();
+    if (t.slots.empty()) t.slots.push_back(Slot{});  // the never-used slot 0
     if (t.free.empty()) {
         t.slots.push_back(Slot{});
         slot_ = static_cast<std::uint32_t>(t.slots.size() - 1);

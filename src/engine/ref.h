@@ -29,9 +29,8 @@ public:
     T* operator->() const { return get(); }
     T& operator*() const { return *get(); }
     explicit operator bool() const { return get() != nullptr; }
-    bool operator==(const Ref& other) const {
-        return slot_ == other.slot_ && generation_ == other.generation_;
-    }
+    // Compares targets, so two handles whose objects are gone both read as empty and are equal.
+    bool operator==(const Ref& other) const { return get() == other.get(); }
     bool operator==(const T* other) const { return get() == other; }
     void reset() { slot_ = generation_ = 0; }
 

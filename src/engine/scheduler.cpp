@@ -24,7 +24,8 @@ bool WaitIsOver(const WaitState& w) {
         case WaitKind::Frame:
             return Time::frameCount() > w.sinceFrame;
         case WaitKind::Seconds:
-            return Time::frameCount() > w.sinceFrame && Time::timeAsDouble() >= w.until;
+            return Time::frameCount() > w.sinceFrame &&
+                   Time::timeAsDouble() + Time::timeSlack >= w.until;
         case WaitKind::Child:
             return false;
     }
@@ -42,20 +43,23 @@ struct RunningScope {
 Scheduler::~Scheduler() { Clear(); }
 
 void Scheduler::Clear() {
-    for (Entry& e : routines_)
-        if (e.root) e.root.destroy();
-    routines_.clear();
+    std::vector<Entry> entries;
+    entries.swap(routines_);
+    byOwner_.clear();
     calls_.clear();
+    for (Entry& e : entries)
+        if (Routine::Handle h = std::exchange(e.root, {})) h.destroy();
 }
 
 RoutineHandle Scheduler::Start(Behaviour& owner, Routine routine) {
     if (!routine.Valid()) return {};
     RunningScope scope(running_);
     const std::uint64_t id = nextId_++;
-    routines_.push_back(Entry{id, Ref<Behaviour>(&owner), routine.Release(), false});
+    routines_.push_back(Entry{id, Ref<Behaviour>(&owner), owner.SlotIndex(), routine.Release(), false});
+    byOwner_[owner.SlotIndex()].push_back(id);
     // Indices stay valid while running_ > 0: entries are only appended until the sweep.
     const std::size_t index = routines_.size() - 1;
-    if (Advance(index)) routines_[index].stopped = true;
+    if (Advance(index)) StopEntry(routines_[index]);
     return RoutineHandle{id};
 }
 
@@ -82,11 +86,7 @@ void Scheduler::Tick() {
         const std::size_t count = routines_.size();
         for (std::size_t i = 0; i < count; ++i) {
             if (routines_[i].stopped) continue;
-            if (!routines_[i].owner) {
-                routines_[i].stopped = true;
-                continue;
-            }
-            if (Advance(i)) routines_[i].stopped = true;
+            if (!routines_[i].owner || Advance(i)) StopEntry(routines_[i]);
         }
         FireDueCalls();
     }
@@ -94,7 +94,7 @@ void Scheduler::Tick() {
 }
 
 void Scheduler::FireDueCalls() {
-    const double now = Time::timeAsDouble();
+    const double now = Time::timeAsDouble() + Time::timeSlack;
     const std::size_t count = calls_.size();
     for (std::size_t i = 0; i < count; ++i) {
         if (calls_[i].cancelled || calls_[i].at > now) continue;
@@ -106,34 +106,62 @@ void Scheduler::FireDueCalls() {
     std::erase_if(calls_, [](const DelayedCall& c) { return c.cancelled; });
 }
 
-void Scheduler::Sweep() {
+std::size_t Scheduler::RoutineCount() const {
+    return static_cast<std::size_t>(
+        std::count_if(routines_.begin(), routines_.end(), [](const Entry& e) { return !e.stopped; }));
+}
+
+Scheduler::Entry* Scheduler::FindEntry(std::uint64_t id) {
+    auto it = std::lower_bound(routines_.begin(), routines_.end(), id,
+                               [](const Entry& e, std::uint64_t v) { return e.id < v; });
+    return it != routines_.end() && it->id == id ? &*it : nullptr;
+}
+
+// Marks the routine stopped and frees its frame at once, unless a routine is running (the frame
+// may be the one running); the sweep frees it then.
+void Scheduler::StopEntry(Entry& entry) {
+    if (entry.stopped) return;
+    entry.stopped = true;
+    sweepNeeded_ = true;
     if (running_ > 0) return;
-    for (Entry& e : routines_)
-        if (e.stopped && e.root) {
-            e.root.destroy();
-            e.root = {};
-        }
+    // The frame's locals may start routines as they die, so the entry is let go of first.
+    if (Routine::Handle h = std::exchange(entry.root, {})) h.destroy();
+}
+
+void Scheduler::Sweep() {
+    if (running_ > 0 || !sweepNeeded_) return;
+    sweepNeeded_ = false;
+    for (std::size_t i = 0; i < routines_.size(); ++i)
+        if (routines_[i].stopped && routines_[i].root)
+            std::exchange(routines_[i].root, {}).destroy();
+    for (const Entry& e : routines_) {
+        if (e.root) continue;
+        auto owner = byOwner_.find(e.ownerSlot);
+        if (owner == byOwner_.end()) continue;
+        std::erase(owner->second, e.id);
+        if (owner->second.empty()) byOwner_.erase(owner);
+    }
     std::erase_if(routines_, [](const Entry& e) { return !e.root; });
 }
 
 void Scheduler::Stop(RoutineHandle handle) {
-    for (Entry& e : routines_)
-        if (e.id == handle.id) e.stopped = true;
-    Sweep();
+    if (Entry* e = FindEntry(handle.id)) StopEntry(*e);
 }
 
-void Scheduler::StopAllOf(const Behaviour& owner) {
-    for (Entry& e : routines_)
-        if (e.owner == &owner || !e.owner) e.stopped = true;
-    Sweep();
+void Scheduler::StopAllOfSlot(std::uint32_t ownerSlot) {
+    auto owner = byOwner_.find(ownerSlot);
+    if (owner == byOwner_.end()) return;
+    const std::vector<std::uint64_t> ids = owner->second;  // stopping may start others
+    for (std::uint64_t id : ids)
+        if (Entry* e = FindEntry(id)) StopEntry(*e);
 }
+
+void Scheduler::StopAllOf(const Behaviour& owner) { StopAllOfSlot(owner.SlotIndex()); }
 
 void Scheduler::StopAllOnObject(const GameObject& object) {
-    for (Entry& e : routines_) {
-        Behaviour* b = e.owner.get();
-        if (!b || &b->gameObject() == &object) e.stopped = true;
-    }
-    Sweep();
+    std::vector<std::uint32_t> slots;  // a dying frame may add components to the object
+    for (const auto& component : object.components()) slots.push_back(component->SlotIndex());
+    for (std::uint32_t slot : slots) StopAllOfSlot(slot);
 }
 
 void Scheduler::Invoke(Behaviour& owner, std::function<void()> fn, double atTime) {

@@ -4,6 +4,7 @@
 #pragma once
 #include <cstdint>
 #include <functional>
+#include <unordered_map>
 #include <vector>
 
 #include "engine/ref.h"
@@ -26,13 +27,17 @@ public:
 
     // Resumes every routine whose wait is over and fires due calls.
     void Tick();
-    std::size_t RoutineCount() const { return routines_.size(); }
+    // Routines still running (stopped ones wait for the sweep).
+    std::size_t RoutineCount() const;
     void Clear();
+    // Frees the frames of stopped routines and forgets them; a no-op while a routine runs.
+    void Sweep();
 
 private:
     struct Entry {
         std::uint64_t id = 0;
         Ref<Behaviour> owner;
+        std::uint32_t ownerSlot = 0;
         Routine::Handle root;
         bool stopped = false;
     };
@@ -43,13 +48,19 @@ private:
         bool cancelled = false;
     };
     bool Advance(std::size_t index);
-    void Sweep();
+    Entry* FindEntry(std::uint64_t id);
+    void StopEntry(Entry& entry);
+    void StopAllOfSlot(std::uint32_t ownerSlot);
     void FireDueCalls();
 
-    std::vector<Entry> routines_;
+    std::vector<Entry> routines_;  // in start order, so sorted by id
+    // Ids of each owner's routines not yet swept, keyed by the owner's slot: stopping an
+    // object's routines must not walk every routine (a scene unload stops thousands).
+    std::unordered_map<std::uint32_t, std::vector<std::uint64_t>> byOwner_;
     std::vector<DelayedCall> calls_;
     std::uint64_t nextId_ = 1;
     int running_ = 0;  // depth of Tick/Start; frames are freed only outside it
+    bool sweepNeeded_ = false;
 };
 
 }  // namespace engine

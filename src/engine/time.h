@@ -10,6 +10,9 @@ public:
     static constexpr float fixedDeltaTime = 0.02f;
     // Longest stretch of scaled time one tick may simulate, so a stall does not run away.
     static constexpr float maximumDeltaTime = 1.0f / 3.0f;
+    // Float frame times summed in double fall short of round totals by a hair (50 x 0.02f is
+    // 0.99999998), so timers compare with this much give.
+    static constexpr double timeSlack = 1e-6;
 
     static float deltaTime() { return deltaTime_; }
     static float unscaledDeltaTime() { return unscaledDeltaTime_; }

@@ -29,9 +29,10 @@ void World::RegisterBehaviour(Behaviour& behaviour) {
     behaviours_.push_back(&behaviour);
 }
 
-void World::OnComponentAttached(GameObject&, Component& component) {
+void World::OnComponentAttached(GameObject& object, Component& component) {
     auto* behaviour = dynamic_cast<Behaviour*>(&component);
-    if (!behaviour) return;
+    // Added during its object's teardown: it goes with the object and never wakes.
+    if (!behaviour || object.destroying) return;
     RegisterBehaviour(*behaviour);
     Activate(*behaviour);
 }
@@ -49,7 +50,7 @@ void World::Activate(Behaviour& b) {
         pendingActivation_.emplace_back(&b);
         return;
     }
-    if (!b.gameObject().activeInHierarchy()) return;
+    if (b.destroyed || b.gameObject().destroying || !b.gameObject().activeInHierarchy()) return;
     const Ref<Behaviour> self(&b);  // Awake or OnEnable may destroy the object at once
     if (!b.awoken) {
         b.awoken = true;
@@ -120,6 +121,8 @@ void World::QueueDestroy(Component& component) {
 }
 
 void World::ForgetBehaviour(Behaviour& b) {
+    if (b.destroyed) return;  // a teardown call destroyed it again
+    b.destroyed = true;
     if (b.enableCalled) {
         b.enableCalled = false;
         b.OnDisable();
@@ -135,15 +138,31 @@ void World::ForgetBehaviour(Behaviour& b) {
 void World::DestroyNow(GameObject& object) {
     if (object.destroying) return;
     object.destroying = true;
+    DestroyChildren(object);
+    ForgetBehavioursOf(object);
+    DestroyChildren(object);  // those its own teardown calls created
+    scheduler_.StopAllOnObject(object);
+    // A child still mid-teardown (it destroyed this parent from its OnDestroy) ends as a root.
+    while (!object.transform().children().empty())
+        object.transform().children().back()->DetachFromParent();
+    object.transform().DetachFromParent();
+    RemoveObject(object);
+}
+
+void World::DestroyChildren(GameObject& object) {
     std::vector<Ref<GameObject>> children;
     for (Transform* child : object.transform().children()) children.emplace_back(&child->gameObject());
     for (const Ref<GameObject>& child : children)
         if (child) DestroyNow(*child);
+}
+
+void World::ForgetBehavioursOf(GameObject& object) {
+    // Teardown calls may add or destroy components of this object, so walk a copy.
+    std::vector<Ref<Behaviour>> behaviours;
     for (const auto& component : object.components())
-        if (auto* b = dynamic_cast<Behaviour*>(component.get())) ForgetBehaviour(*b);
-    scheduler_.StopAllOnObject(object);
-    object.transform().DetachFromParent();
-    RemoveObject(object);
+        if (auto* b = dynamic_cast<Behaviour*>(component.get())) behaviours.emplace_back(b);
+    for (const Ref<Behaviour>& b : behaviours)
+        if (b) ForgetBehaviour(*b);
 }
 
 void World::DestroyNow(Component& component) {
@@ -177,6 +196,7 @@ void World::FlushDestroys() {
         for (const Ref<GameObject>& o : objects)
             if (o) DestroyNow(*o);
     }
+    scheduler_.Sweep();  // once for the whole batch
 }
 
 void World::DestroySceneObjects() {

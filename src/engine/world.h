@@ -55,6 +55,8 @@ public:
 
 private:
     void ForgetBehaviour(Behaviour& behaviour);
+    void ForgetBehavioursOf(GameObject& object);
+    void DestroyChildren(GameObject& object);
     void RemoveObject(GameObject& object);
 
     std::vector<std::unique_ptr<GameObject>> objects_;

@@ -1,0 +1,41 @@
+#include "engine/texture.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace engine {
+namespace {
+std::uint8_t ToByte(float v) {
+    return static_cast<std::uint8_t>(std::lround(std::clamp(v, 0.0f, 1.0f) * 255.0f));
+}
+}  // namespace
+
+Texture::Texture(int width, int height, Vec4 fill) {
+    Resize(width, height);
+    for (int y = 0; y < height_; ++y)
+        for (int x = 0; x < width_; ++x) SetPixel(x, y, fill);
+}
+
+void Texture::Resize(int width, int height) {
+    width_ = std::max(width, 0);
+    height_ = std::max(height, 0);
+    pixels_.assign(static_cast<std::size_t>(width_) * height_ * 4, 0);
+    MarkChanged();
+}
+
+void Texture::SetPixel(int x, int y, Vec4 c) {
+    if (x < 0 || y < 0 || x >= width_ || y >= height_) return;
+    const std::size_t i = (static_cast<std::size_t>(y) * width_ + x) * 4;
+    pixels_[i] = ToByte(c.r);
+    pixels_[i + 1] = ToByte(c.g);
+    pixels_[i + 2] = ToByte(c.b);
+    pixels_[i + 3] = ToByte(c.a);
+}
+
+Vec4 Texture::GetPixel(int x, int y) const {
+    if (x < 0 || y < 0 || x >= width_ || y >= height_) return Vec4(0.0f);
+    const std::size_t i = (static_cast<std::size_t>(y) * width_ + x) * 4;
+    return Vec4(pixels_[i], pixels_[i + 1], pixels_[i + 2], pixels_[i + 3]) / 255.0f;
+}
+
+}  // namespace engine
