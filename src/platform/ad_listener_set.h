@@ -11,14 +11,14 @@
 namespace platform {
 
 class AdListenerSet {
-public:
+  public:
     void Add(AdListener* listener);
     void Remove(AdListener* listener);
     // Calls `call` for every listener that is still subscribed when its turn comes.
     void ForEach(const std::function<void(AdListener&)>& call);
     std::size_t Size() const;
 
-private:
+  private:
     bool Contains(AdListener* listener) const;
 
     mutable std::recursive_mutex mutex_;

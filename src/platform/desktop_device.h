@@ -10,7 +10,7 @@
 namespace platform {
 
 class DesktopDevice final : public Device {
-public:
+  public:
     explicit DesktopDevice(const Settings& settings);
 
     std::string Model() const override { return model_; }
@@ -19,7 +19,7 @@ public:
     // Called by the engine whenever the window's drawable size changes.
     void SetScreenResolution(Resolution resolution);
 
-private:
+  private:
     std::string model_;
     std::atomic<int> width_{540};
     std::atomic<int> height_{960};

@@ -12,13 +12,14 @@
 
 namespace platform {
 
+// Every member has an initializer so designated initializers may leave any of them out.
 struct DesktopOptions {
-    std::filesystem::path dataDir;  // empty: DefaultDataDir()
-    std::optional<TimePoint> fixedNow;
-    std::optional<std::uint64_t> seed;
+    std::filesystem::path dataDir{};  // empty: DefaultDataDir()
+    std::optional<TimePoint> fixedNow{};
+    std::optional<std::uint64_t> seed{};
     LogLevel logLevel = LogLevel::Info;
-    std::optional<std::filesystem::path> settingsFile;
-    std::filesystem::path binaryDir;  // where a settings.json beside the binary is looked for
+    std::optional<std::filesystem::path> settingsFile{};
+    std::filesystem::path binaryDir{};  // where a settings.json beside the binary is looked for
 };
 
 // Null with a one-line *error when the data folder cannot be created or written, the settings

@@ -46,8 +46,8 @@ bool DesktopShareSheet::CopyPicture(const fs::path& from, fs::path* to) {
     std::error_code ec;
     fs::create_directories(picturesDir_, ec);
     *to = picturesDir_ / from.filename();
-    const fs::path temp = picturesDir_ / (from.filename().string() + ".tmp-" +
-                                          std::to_string(::getpid()));
+    const fs::path temp =
+        picturesDir_ / (from.filename().string() + ".tmp-" + std::to_string(::getpid()));
     if (!ec) fs::copy_file(from, temp, fs::copy_options::overwrite_existing, ec);
     if (!ec) fs::rename(temp, *to, ec);
     if (ec) {

@@ -11,7 +11,7 @@
 namespace platform {
 
 class DesktopShareSheet final : public ShareSheet {
-public:
+  public:
     using Clipboard = std::function<void(const std::string& text)>;
 
     explicit DesktopShareSheet(Log& log, std::filesystem::path picturesDir = DefaultPicturesDir());
@@ -24,7 +24,7 @@ public:
     // ($XDG_PICTURES_DIR or ~/Pictures)/Loomique.
     static std::filesystem::path DefaultPicturesDir();
 
-private:
+  private:
     bool CopyPicture(const std::filesystem::path& from, std::filesystem::path* to);
 
     Log& log_;

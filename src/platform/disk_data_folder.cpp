@@ -78,13 +78,13 @@ std::unique_ptr<DiskDataFolder> DiskDataFolder::Open(const fs::path& root, std::
     }
     std::error_code ec;
     const fs::path absolute = fs::absolute(root, ec);
-    if (!ec) fs::create_directories(absolute, ec);
-    if (ec) {
-        SetError(error, "cannot create data folder '" + root.string() + "': " + ec.message());
+    if (fs::exists(absolute, ec) && !fs::is_directory(absolute, ec)) {
+        SetError(error, "data folder '" + root.string() + "' is not a folder");
         return nullptr;
     }
-    if (!fs::is_directory(absolute, ec)) {
-        SetError(error, "data folder '" + root.string() + "' is not a folder");
+    if (!ec) fs::create_directories(absolute, ec);
+    if (ec || !fs::is_directory(absolute, ec)) {
+        SetError(error, "cannot create data folder '" + root.string() + "': " + ec.message());
         return nullptr;
     }
     std::string problem;
@@ -123,7 +123,8 @@ std::optional<std::vector<std::uint8_t>> DiskDataFolder::Read(std::string_view n
 bool DiskDataFolder::Write(std::string_view name, const std::vector<std::uint8_t>& bytes) {
     if (!IsPlainFileName(name)) return false;
     const fs::path temp = TempPathFor(name);
-    const bool ok = WriteDurably(temp, bytes) && ::rename(temp.c_str(), (root_ / name).c_str()) == 0;
+    const bool ok =
+        WriteDurably(temp, bytes) && ::rename(temp.c_str(), (root_ / name).c_str()) == 0;
     if (!ok) {
         ::unlink(temp.c_str());
         return false;

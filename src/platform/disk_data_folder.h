@@ -11,7 +11,7 @@
 namespace platform {
 
 class DiskDataFolder final : public DataFolder {
-public:
+  public:
     // Creates the folder if needed and checks that it can be written; null with *error otherwise.
     static std::unique_ptr<DiskDataFolder> Open(const std::filesystem::path& root,
                                                 std::string* error);
@@ -22,7 +22,7 @@ public:
     bool Write(std::string_view name, const std::vector<std::uint8_t>& bytes) override;
     bool AppendLine(std::string_view name, std::string_view line) override;
 
-private:
+  private:
     explicit DiskDataFolder(std::filesystem::path root) : root_(std::move(root)) {}
     std::filesystem::path TempPathFor(std::string_view name);
 

@@ -52,9 +52,9 @@ bool Expect(std::string_view text, std::size_t* at, char c) {
 
 bool ValidDate(int year, int month, int day) {
     using namespace std::chrono;
-    return year >= 1 && year_month_day(std::chrono::year(year), std::chrono::month(month),
-                                       std::chrono::day(day))
-                            .ok();
+    return year >= 1 &&
+           year_month_day(std::chrono::year(year), std::chrono::month(month), std::chrono::day(day))
+               .ok();
 }
 
 }  // namespace
@@ -136,8 +136,8 @@ std::string IcuClock::FormatGeneral(TimePoint t) const {
 std::optional<TimePoint> IcuClock::ParseGeneral(std::string_view text) const {
     std::lock_guard lock(mutex_);
     if (!culture_->format || text.empty()) return std::nullopt;
-    const icu::UnicodeString input =
-        icu::UnicodeString::fromUTF8(icu::StringPiece(text.data(), static_cast<int32_t>(text.size())));
+    const icu::UnicodeString input = icu::UnicodeString::fromUTF8(
+        icu::StringPiece(text.data(), static_cast<int32_t>(text.size())));
     icu::ParsePosition position(0);
     const UDate parsed = culture_->format->parse(input, position);
     // The whole text must be one date: a prefix that happens to parse is not enough.

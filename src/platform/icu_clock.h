@@ -15,7 +15,7 @@
 namespace platform {
 
 class IcuClock final : public Clock {
-public:
+  public:
     explicit IcuClock(std::optional<TimePoint> fixedStart = std::nullopt);
     // localeName such as "en_US", "de_DE", "ja_JP"; empty names mean the process defaults.
     IcuClock(std::optional<TimePoint> fixedStart, std::string_view localeName,
@@ -34,7 +34,7 @@ public:
     // The ICU pattern in use, e.g. "M/d/yy h:mm:ss a z".
     std::string Pattern() const;
 
-private:
+  private:
     struct Culture;
     void Rebuild();
 

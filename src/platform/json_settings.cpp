@@ -23,10 +23,18 @@ std::optional<std::string> ProcessEnvironment(const std::string& name) {
 
 // The settings the game knows, so an environment variable can set one that no file mentions.
 constexpr std::string_view kKnownNames[] = {
-    setting::kAdSdkKey,           setting::kRewardedUnitCrafting, setting::kRewardedUnitSelection,
-    setting::kRewardedUnitShop,   setting::kAttributionApiKey,    setting::kShareLinkAndroid,
-    setting::kShareLinkIos,       setting::kStoreLink,            setting::kDeviceModel,
-    setting::kAdVideoSeconds,     setting::kAdLoadSeconds,        setting::kAdFailLoads,
+    setting::kAdSdkKey,
+    setting::kRewardedUnitCrafting,
+    setting::kRewardedUnitSelection,
+    setting::kRewardedUnitShop,
+    setting::kAttributionApiKey,
+    setting::kShareLinkAndroid,
+    setting::kShareLinkIos,
+    setting::kStoreLink,
+    setting::kDeviceModel,
+    setting::kAdVideoSeconds,
+    setting::kAdLoadSeconds,
+    setting::kAdFailLoads,
 };
 
 std::optional<std::string> ValueText(const json& value) {
@@ -145,7 +153,9 @@ double JsonSettings::GetNumber(std::string_view name, double fallback) const {
     return ParseSettingNumber(Get(name)).value_or(fallback);
 }
 
-bool JsonSettings::IsSecret(std::string_view name) const { return IsSecretSettingName(name); }
+bool JsonSettings::IsSecret(std::string_view name) const {
+    return IsSecretSettingName(name);
+}
 
 std::string JsonSettings::Describe() const {
     std::string text = "settings from " +
@@ -154,8 +164,8 @@ std::string JsonSettings::Describe() const {
                        ":";
     for (const auto& [name, value] : values_) {
         const std::string shown = IsSecret(name) && !value.text.empty() ? "<hidden>" : value.text;
-        text += "\n  " + name + " = " + shown + " (" +
-                OriginName(static_cast<int>(value.origin)) + ")";
+        text +=
+            "\n  " + name + " = " + shown + " (" + OriginName(static_cast<int>(value.origin)) + ")";
     }
     return text;
 }

@@ -20,14 +20,14 @@ namespace platform {
 using EnvironmentLookup = std::function<std::optional<std::string>(const std::string& name)>;
 
 struct SettingsSources {
-    std::optional<std::filesystem::path> explicitFile;  // --settings; must exist and parse
-    std::filesystem::path dataDir;                       // empty: not searched
-    std::filesystem::path binaryDir;                     // empty: not searched
-    EnvironmentLookup environment;                       // null: the process environment
+    std::optional<std::filesystem::path> explicitFile{};  // --settings; must exist and parse
+    std::filesystem::path dataDir{};                      // empty: not searched
+    std::filesystem::path binaryDir{};                    // empty: not searched
+    EnvironmentLookup environment{};                      // null: the process environment
 };
 
 class JsonSettings final : public Settings {
-public:
+  public:
     static constexpr std::string_view kFileName = "settings.json";
 
     // Null with a one-line *error when the explicit file is missing or any chosen file is bad.
@@ -44,7 +44,7 @@ public:
 
     static const std::map<std::string, std::string, std::less<>>& Defaults();
 
-private:
+  private:
     enum class Origin { Default, File, Environment };
     struct Value {
         std::string text;

@@ -25,7 +25,9 @@ json NumberValue(float value) {
 }
 
 // Text that is not valid UTF-8 is written with replacement characters rather than dropped.
-std::string Dump(const json& event) { return event.dump(-1, ' ', false, json::error_handler_t::replace); }
+std::string Dump(const json& event) {
+    return event.dump(-1, ' ', false, json::error_handler_t::replace);
+}
 
 }  // namespace
 

@@ -13,7 +13,7 @@
 namespace platform {
 
 class JsonlAnalytics final : public Analytics {
-public:
+  public:
     static constexpr std::string_view kFileName = "analytics.jsonl";
 
     JsonlAnalytics(DataFolder& folder, Log& log) : folder_(folder), log_(log) {}
@@ -24,7 +24,7 @@ public:
     void DesignEvent(std::string_view eventName, float value) override;
     void ProgressionEvent(ProgressionStatus status, std::string_view name, int score) override;
 
-private:
+  private:
     void Append(const std::string& line);
 
     DataFolder& folder_;

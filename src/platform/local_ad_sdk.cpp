@@ -4,17 +4,20 @@
 
 #include <algorithm>
 #include <cmath>
+#include <exception>
 
 namespace platform {
 namespace {
 
 using SteadyClock = std::chrono::steady_clock;
 
-// A setting in seconds; negative or unreadable values fall back to the default.
+// A setting in seconds; negative or unreadable values fall back to the default, and an hour is
+// the most (beyond that the conversion to clock ticks could overflow).
 SteadyClock::duration SecondsSetting(const Settings& settings, std::string_view name,
                                      double fallback) {
     double seconds = settings.GetNumber(name, fallback);
     if (!(seconds >= 0) || !std::isfinite(seconds)) seconds = fallback;
+    seconds = std::min(seconds, 3600.0);
     return std::chrono::duration_cast<SteadyClock::duration>(
         std::chrono::duration<double>(seconds));
 }
@@ -24,9 +27,17 @@ int CountSetting(const Settings& settings, std::string_view name) {
     return count >= 1 && count < 1e9 ? static_cast<int>(count) : 0;
 }
 
-AdErrorInfo NoFill() { return {204, "NoFill", "no ad was available for this unit"}; }
-AdErrorInfo NotReady() { return {-24, "AdNotReady", "no ad has been loaded for this unit"}; }
-AdErrorInfo AlreadyShowing() { return {-23, "AdAlreadyShowing", "another ad is on screen"}; }
+AdErrorInfo NoFill() {
+    return {204, "NoFill", "no ad was available for this unit"};
+}
+
+AdErrorInfo NotReady() {
+    return {-24, "AdNotReady", "no ad has been loaded for this unit"};
+}
+
+AdErrorInfo AlreadyShowing() {
+    return {-23, "AdAlreadyShowing", "another ad is on screen"};
+}
 
 }  // namespace
 
@@ -104,8 +115,8 @@ void LocalAdSdk::FinishLoad(const std::string& unit) {
         if (!failed) ready_.insert(unit);
     }
     // Unit identifiers are settings and are never logged.
-    log_.Write(LogLevel::Debug, failed ? "ads: a rewarded ad failed to load"
-                                       : "ads: a rewarded ad is ready");
+    log_.Write(LogLevel::Debug,
+               failed ? "ads: a rewarded ad failed to load" : "ads: a rewarded ad is ready");
     if (failed) {
         const AdErrorInfo error = NoFill();
         Notify([&](AdListener& listener) { listener.OnRewardedAdLoadFailed(unit, error); });
@@ -194,6 +205,17 @@ void LocalAdSdk::PostNotify(std::function<void(AdListener&)> call) {
     Post(SteadyClock::duration::zero(), [this, call = std::move(call)] { Notify(call); });
 }
 
+// A listener that throws must not take the SDK's thread (and so every later notification) down.
+void LocalAdSdk::RunGuarded(const Task& task) {
+    try {
+        task();
+    } catch (const std::exception& e) {
+        log_.Write(LogLevel::Error, std::string("ads: a listener threw: ") + e.what());
+    } catch (...) {
+        log_.Write(LogLevel::Error, "ads: a listener threw");
+    }
+}
+
 void LocalAdSdk::RunWorker() {
     std::unique_lock lock(queueMutex_);
     while (!stopping_) {
@@ -208,7 +230,7 @@ void LocalAdSdk::RunWorker() {
         }
         Task task = std::move(queue_.extract(queue_.begin()).mapped());
         lock.unlock();
-        task();
+        RunGuarded(task);
         lock.lock();
     }
 }

@@ -23,7 +23,7 @@
 namespace platform {
 
 class LocalAdSdk final : public AdSdk {
-public:
+  public:
     LocalAdSdk(const Settings& settings, Log& log);
     // Stops the worker; pending work is dropped and no notification follows. Not to be called from
     // inside a notification.
@@ -48,7 +48,7 @@ public:
     static constexpr std::chrono::milliseconds kInitDelay{100};
     static constexpr std::chrono::milliseconds kCloseAfterReward{300};
 
-private:
+  private:
     using SteadyClock = std::chrono::steady_clock;
     using Task = std::function<void()>;
     struct Showing {
@@ -62,6 +62,7 @@ private:
     void Post(SteadyClock::duration delay, Task task);
     void PostNotify(std::function<void(AdListener&)> call);
     void RunWorker();
+    void RunGuarded(const Task& task);
     void FinishInitialization();
     void StartLoad(const std::string& unit);
     void FinishLoad(const std::string& unit);

@@ -27,7 +27,8 @@ void LocalAttribution::Connect(std::string_view apiKey, AppStoreType storeType) 
     }
     connected_ = true;
     storeType_ = storeType;
-    log_.Write(LogLevel::Info, std::string("attribution: connected (") + StoreName(storeType) + ")");
+    log_.Write(LogLevel::Info,
+               std::string("attribution: connected (") + StoreName(storeType) + ")");
 }
 
 }  // namespace platform

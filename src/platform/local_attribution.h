@@ -6,14 +6,14 @@
 namespace platform {
 
 class LocalAttribution final : public Attribution {
-public:
+  public:
     explicit LocalAttribution(Log& log) : log_(log) {}
 
     void Connect(std::string_view apiKey, AppStoreType storeType) override;
     bool IsConnected() const { return connected_; }
     AppStoreType StoreType() const { return storeType_; }
 
-private:
+  private:
     Log& log_;
     bool connected_ = false;
     AppStoreType storeType_ = AppStoreType::Other;

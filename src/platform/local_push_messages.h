@@ -10,7 +10,7 @@
 namespace platform {
 
 class LocalPushMessages final : public PushMessages {
-public:
+  public:
     explicit LocalPushMessages(Log& log) : log_(log) {}
 
     void Subscribe(std::function<void(const std::string& token)> onToken,
@@ -20,7 +20,7 @@ public:
     bool DeliverToken(const std::string& token);
     bool DeliverMessage(const PushMessage& message);
 
-private:
+  private:
     Log& log_;
     bool subscribed_ = false;
     std::function<void(const std::string&)> onToken_;

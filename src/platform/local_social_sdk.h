@@ -8,7 +8,7 @@
 namespace platform {
 
 class LocalSocialSdk final : public SocialSdk {
-public:
+  public:
     explicit LocalSocialSdk(Log& log) : log_(log) {}
 
     bool IsInitialized() const override { return initialized_; }
@@ -18,7 +18,7 @@ public:
     void ActivateApp() override;
     int ActivationCount() const { return activations_; }
 
-private:
+  private:
     Log& log_;
     bool initialized_ = false;
     int activations_ = 0;

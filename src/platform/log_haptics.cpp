@@ -8,7 +8,7 @@ namespace platform {
 
 std::string_view HapticTypeName(HapticType type) {
     static constexpr std::array<std::string_view, 9> kNames = {
-        "Selection",   "Success",     "Warning",     "Failure",    "LightImpact",
+        "Selection",    "Success",     "Warning",     "Failure",   "LightImpact",
         "MediumImpact", "HeavyImpact", "RigidImpact", "SoftImpact"};
     const auto index = static_cast<std::size_t>(type);
     return index < kNames.size() ? kNames[index] : "Unknown";

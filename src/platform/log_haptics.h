@@ -8,7 +8,7 @@
 namespace platform {
 
 class LogHaptics final : public Haptics {
-public:
+  public:
     explicit LogHaptics(Log& log) : log_(log) {}
 
     void Play(HapticType type) override;
@@ -16,7 +16,7 @@ public:
     void StopAll(bool withControllerRumble) override;
     void StopContinuous(bool withControllerRumble) override;
 
-private:
+  private:
     Log& log_;
 };
 

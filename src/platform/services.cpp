@@ -35,9 +35,13 @@ Services& Services::Get() {
     return *services;
 }
 
-bool Services::Installed() { return installed.load() != nullptr; }
+bool Services::Installed() {
+    return installed.load() != nullptr;
+}
 
-void Services::Install(Services* services) { installed.store(services); }
+void Services::Install(Services* services) {
+    installed.store(services);
+}
 
 Preferences& Prefs() {
     Services& services = Services::Get();
@@ -51,9 +55,17 @@ Log& Logger() {
     return *services.log;
 }
 
-void LogDebug(std::string_view line) { Emit(LogLevel::Debug, line); }
-void LogInfo(std::string_view line) { Emit(LogLevel::Info, line); }
-void LogWarn(std::string_view line) { Emit(LogLevel::Warn, line); }
-void LogError(std::string_view line) { Emit(LogLevel::Error, line); }
+void LogDebug(std::string_view line) {
+    Emit(LogLevel::Debug, line);
+}
+void LogInfo(std::string_view line) {
+    Emit(LogLevel::Info, line);
+}
+void LogWarn(std::string_view line) {
+    Emit(LogLevel::Warn, line);
+}
+void LogError(std::string_view line) {
+    Emit(LogLevel::Error, line);
+}
 
 }  // namespace platform

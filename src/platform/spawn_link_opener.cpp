@@ -9,6 +9,7 @@
 #include <cctype>
 #include <cerrno>
 #include <cstring>
+#include <system_error>
 #include <thread>
 
 extern char** environ;
@@ -66,6 +67,22 @@ std::vector<std::string> LinkOpenerArgv(std::string_view program, std::string_vi
 SpawnLinkOpener::SpawnLinkOpener(Log& log, std::string program)
     : log_(log), program_(std::move(program)), running_(std::make_shared<std::atomic<int>>(0)) {}
 
+// A detached thread waits for the handler, so it never lingers as a zombie.
+void SpawnLinkOpener::StartWaiter(pid_t child) {
+    ++*running_;
+    try {
+        std::thread([child, running = running_] {
+            int status = 0;
+            while (::waitpid(child, &status, 0) < 0 && errno == EINTR) {
+            }
+            --*running;
+        }).detach();
+    } catch (const std::system_error&) {
+        --*running_;
+        log_.Write(LogLevel::Warn, "link opener: cannot wait for the handler; it stays a zombie");
+    }
+}
+
 bool SpawnLinkOpener::Open(std::string_view url) {
     // The link itself is never logged: links are settings.
     if (!IsWebLink(url)) {
@@ -87,13 +104,7 @@ bool SpawnLinkOpener::Open(std::string_view url) {
                    "link opener: cannot start " + program_ + ": " + std::strerror(failure));
         return false;
     }
-    ++*running_;
-    std::thread([child, running = running_] {
-        int status = 0;
-        while (::waitpid(child, &status, 0) < 0 && errno == EINTR) {
-        }
-        --*running;
-    }).detach();
+    StartWaiter(child);
     log_.Write(LogLevel::Debug, "link opener: handed a link to " + program_);
     return true;
 }

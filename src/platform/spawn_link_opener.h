@@ -1,6 +1,8 @@
 // Opens web links with the desktop's handler (xdg-open), started with posix_spawnp and never
 // through a shell, so nothing in a link is ever interpreted as a command.
 #pragma once
+#include <sys/types.h>
+
 #include <atomic>
 #include <memory>
 #include <string>
@@ -13,7 +15,7 @@
 namespace platform {
 
 class SpawnLinkOpener final : public LinkOpener {
-public:
+  public:
     // program is looked up on PATH; tests pass a harmless one.
     explicit SpawnLinkOpener(Log& log, std::string program = "xdg-open");
 
@@ -21,7 +23,9 @@ public:
     // Handlers started and not yet reaped (each is reaped by a small detached waiter).
     int ChildrenRunning() const { return running_->load(); }
 
-private:
+  private:
+    void StartWaiter(pid_t child);
+
     Log& log_;
     std::string program_;
     std::shared_ptr<std::atomic<int>> running_;  // shared with waiters that outlive the opener

@@ -57,7 +57,9 @@ SpdlogLog::SpdlogLog(LogLevel level, const std::filesystem::path& file) : level_
     }
 }
 
-SpdlogLog::~SpdlogLog() { logger_->flush(); }
+SpdlogLog::~SpdlogLog() {
+    logger_->flush();
+}
 
 void SpdlogLog::Write(LogLevel level, std::string_view line) {
     if (level == LogLevel::Off) return;

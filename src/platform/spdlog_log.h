@@ -1,7 +1,7 @@
 // The desktop debug log: spdlog to stderr and, when a file is given, to a small rotating file.
 #pragma once
-#include <filesystem>
 #include <atomic>
+#include <filesystem>
 #include <memory>
 #include <optional>
 #include <string_view>
@@ -15,7 +15,7 @@ class logger;
 namespace platform {
 
 class SpdlogLog final : public Log {
-public:
+  public:
     // A file that cannot be opened is reported on stderr; logging then goes to stderr only.
     explicit SpdlogLog(LogLevel level = LogLevel::Info, const std::filesystem::path& file = {});
     ~SpdlogLog() override;
@@ -25,7 +25,7 @@ public:
     LogLevel Level() const { return level_; }
     bool WritesFile() const { return writesFile_; }
 
-private:
+  private:
     std::shared_ptr<spdlog::logger> logger_;
     std::atomic<LogLevel> level_;
     bool writesFile_ = false;

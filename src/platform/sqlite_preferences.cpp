@@ -86,6 +86,71 @@ std::string_view ColumnText(sqlite3_stmt* statement, int column) {
     return {text, static_cast<std::size_t>(sqlite3_column_bytes(statement, column))};
 }
 
+// The path as the path part of an SQLite file: URI.
+std::string UriPath(const fs::path& file) {
+    std::string escaped;
+    for (const char c : file.string()) {
+        if (c == '%' || c == '?' || c == '#') {
+            static constexpr char kHex[] = "0123456789ABCDEF";
+            escaped += '%';
+            escaped += kHex[(static_cast<unsigned char>(c) >> 4) & 0xF];
+            escaped += kHex[static_cast<unsigned char>(c) & 0xF];
+        } else {
+            escaped += c;
+        }
+    }
+    return escaped;
+}
+
+// A sound database whose prefs table is not ours is as unusable as a broken one.
+int CheckOurTable(sqlite3* db, std::string* problem) {
+    sqlite3_stmt* statement = nullptr;
+    int code = sqlite3_prepare_v2(
+        db, "SELECT 1 FROM sqlite_schema WHERE type = 'table' AND name = 'prefs'", -1, &statement,
+        nullptr);
+    if (code == SQLITE_OK) code = sqlite3_step(statement);
+    sqlite3_finalize(statement);
+    if (code == SQLITE_DONE) return SQLITE_OK;  // no table yet: it will be created
+    if (code != SQLITE_ROW) {
+        *problem = Describe(db, code);
+        return code;
+    }
+    code = sqlite3_prepare_v2(db, "SELECT key, type, value FROM prefs LIMIT 0", -1, &statement,
+                              nullptr);
+    sqlite3_finalize(statement);
+    if (code != SQLITE_OK) {
+        *problem = "not a preferences store: " + Describe(db, code);
+        return SQLITE_NOTADB;
+    }
+    return SQLITE_OK;
+}
+
+// Checks an existing file without changing it (read-only, so SQLite neither converts its journal
+// nor deletes a -wal it cannot use): a damaged file is then kept exactly as it was found.
+int ProbeExisting(const fs::path& file, std::string* problem) {
+    sqlite3* db = nullptr;
+    const std::string uri = "file:" + UriPath(file) + "?mode=ro";
+    int code = sqlite3_open_v2(uri.c_str(), &db, SQLITE_OPEN_READONLY | SQLITE_OPEN_URI, nullptr);
+    sqlite3_stmt* statement = nullptr;
+    if (code == SQLITE_OK) {
+        sqlite3_extended_result_codes(db, 1);
+        code = sqlite3_prepare_v2(db, "PRAGMA quick_check", -1, &statement, nullptr);
+    }
+    if (code == SQLITE_OK) code = sqlite3_step(statement);
+    const std::string verdict = code == SQLITE_ROW ? std::string(ColumnText(statement, 0)) : "";
+    sqlite3_finalize(statement);
+    if (code != SQLITE_ROW) {
+        *problem = Describe(db, code);
+    } else if (verdict != "ok") {
+        *problem = "integrity check failed: " + verdict;
+        code = SQLITE_CORRUPT;
+    } else {
+        code = CheckOurTable(db, problem);
+    }
+    sqlite3_close_v2(db);
+    return code;
+}
+
 void SetError(std::string* error, const std::string& text) {
     if (error != nullptr) {
         *error = text;
@@ -109,7 +174,8 @@ std::unique_ptr<SqlitePreferences> SqlitePreferences::Open(const fs::path& file,
                                                            std::string* error) {
     std::unique_ptr<SqlitePreferences> store(new SqlitePreferences(file, log));
     std::string problem;
-    ConnectResult result = store->Connect(&problem);
+    ConnectResult result = store->Probe(&problem);
+    if (result == ConnectResult::Ok) result = store->Connect(&problem);
     if (result == ConnectResult::Damaged) {
         store->Disconnect();
         fs::path aside;
@@ -133,7 +199,18 @@ std::unique_ptr<SqlitePreferences> SqlitePreferences::Open(const fs::path& file,
 
 SqlitePreferences::SqlitePreferences(fs::path file, Log& log) : file_(std::move(file)), log_(log) {}
 
-SqlitePreferences::~SqlitePreferences() { Disconnect(); }
+SqlitePreferences::~SqlitePreferences() {
+    Disconnect();
+}
+
+SqlitePreferences::ConnectResult SqlitePreferences::Probe(std::string* problem) {
+    std::error_code ec;
+    if (!fs::exists(file_, ec)) return ConnectResult::Ok;
+    const int code = ProbeExisting(file_, problem) & 0xff;
+    // Only a definite verdict counts here; anything else is judged by the read-write open.
+    return code == SQLITE_NOTADB || code == SQLITE_CORRUPT ? ConnectResult::Damaged
+                                                           : ConnectResult::Ok;
+}
 
 SqlitePreferences::ConnectResult SqlitePreferences::Connect(std::string* problem) {
     std::error_code ec;
@@ -147,18 +224,11 @@ SqlitePreferences::ConnectResult SqlitePreferences::Connect(std::string* problem
     } else {
         *problem = Describe(db_, code);
     }
-    if (code == SQLITE_OK) code = QuickCheck(problem);
-    bool schemaStep = false;
-    if (code == SQLITE_OK) {
-        schemaStep = true;
-        code = PrepareSchema(problem);
-    }
+    if (code == SQLITE_OK) code = PrepareSchema(problem);
     if (code == SQLITE_OK) code = LoadCache(problem);
     if (code == SQLITE_OK) return ConnectResult::Ok;
     Disconnect();
-    // A sound database whose tables are not ours is as unusable as a broken one.
-    const bool foreign = schemaStep && existed && (code & 0xff) == SQLITE_ERROR;
-    return foreign || MeansDamaged(code, existed) ? ConnectResult::Damaged : ConnectResult::Failed;
+    return MeansDamaged(code, existed) ? ConnectResult::Damaged : ConnectResult::Failed;
 }
 
 int SqlitePreferences::Fail(int code, std::string* problem) {
@@ -178,20 +248,6 @@ int SqlitePreferences::ConfigureJournal(std::string* problem) {
     }
     code = sqlite3_exec(db_, "PRAGMA synchronous=NORMAL", nullptr, nullptr, nullptr);
     return code == SQLITE_OK ? SQLITE_OK : Fail(code, problem);
-}
-
-int SqlitePreferences::QuickCheck(std::string* problem) {
-    sqlite3_stmt* statement = nullptr;
-    int code = sqlite3_prepare_v2(db_, "PRAGMA quick_check", -1, &statement, nullptr);
-    if (code == SQLITE_OK) code = sqlite3_step(statement);
-    std::string verdict = code == SQLITE_ROW ? std::string(ColumnText(statement, 0)) : "";
-    sqlite3_finalize(statement);
-    if (code != SQLITE_ROW) return Fail(code, problem);
-    if (verdict != "ok") {
-        *problem = "integrity check failed: " + verdict;
-        return SQLITE_CORRUPT;
-    }
-    return SQLITE_OK;
 }
 
 int SqlitePreferences::PrepareSchema(std::string* problem) {
@@ -243,7 +299,9 @@ void SqlitePreferences::SetBusyTimeout(std::chrono::milliseconds timeout) {
 }
 
 bool SqlitePreferences::Write(std::string_view key, const PrefValue& value) {
-    sqlite3_bind_text(upsert_, 1, key.data(), static_cast<int>(key.size()), SQLITE_STATIC);
+    // A default string_view has no data; SQLite would read that as NULL rather than "".
+    const char* keyText = key.data() != nullptr ? key.data() : "";
+    sqlite3_bind_text(upsert_, 1, keyText, static_cast<int>(key.size()), SQLITE_STATIC);
     if (const auto* number = std::get_if<std::int32_t>(&value)) {
         sqlite3_bind_text(upsert_, 2, "int", 3, SQLITE_STATIC);
         sqlite3_bind_int(upsert_, 3, *number);
@@ -290,7 +348,9 @@ bool SqlitePreferences::SetString(std::string_view key, std::string_view value) 
     return Write(key, PrefValue(std::string(value)));
 }
 
-bool SqlitePreferences::HasKey(std::string_view key) const { return cache_.contains(key); }
+bool SqlitePreferences::HasKey(std::string_view key) const {
+    return cache_.contains(key);
+}
 
 std::vector<PrefEntry> SqlitePreferences::All() const {
     std::vector<PrefEntry> entries;

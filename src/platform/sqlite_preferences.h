@@ -17,7 +17,7 @@ struct sqlite3_stmt;
 namespace platform {
 
 class SqlitePreferences final : public Preferences {
-public:
+  public:
     // Opens or creates the store. A damaged file is moved aside (kept, with the time in its name),
     // logged once and replaced by a fresh store. Null, with *error set, when no store can be made.
     static std::unique_ptr<SqlitePreferences> Open(const std::filesystem::path& file, Log& log,
@@ -37,15 +37,16 @@ public:
     // How long a write waits for another process holding the file; one second by default.
     void SetBusyTimeout(std::chrono::milliseconds timeout);
 
-private:
+  private:
     enum class ConnectResult { Ok, Damaged, Failed };
 
     SqlitePreferences(std::filesystem::path file, Log& log);
+    // Checks an existing file without changing it.
+    ConnectResult Probe(std::string* problem);
     ConnectResult Connect(std::string* problem);
     // Each step returns an SQLite result code and describes a failure in *problem.
     int Fail(int code, std::string* problem);
     int ConfigureJournal(std::string* problem);
-    int QuickCheck(std::string* problem);
     int PrepareSchema(std::string* problem);
     int LoadCache(std::string* problem);
     void LoadRow(sqlite3_stmt* row);

@@ -7,7 +7,7 @@
 namespace platform {
 
 class StdRandom final : public Random {
-public:
+  public:
     // Seeded from the system's entropy.
     StdRandom();
     explicit StdRandom(std::uint64_t seed) : engine_(seed) {}
@@ -16,7 +16,7 @@ public:
     int Range(int min, int maxExclusive) override;
     float Range(float min, float max) override;
 
-private:
+  private:
     std::mt19937_64 engine_;
 };
 

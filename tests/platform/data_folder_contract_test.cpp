@@ -10,7 +10,9 @@
 namespace platform {
 namespace {
 
-std::vector<std::uint8_t> Bytes(std::string_view text) { return {text.begin(), text.end()}; }
+std::vector<std::uint8_t> Bytes(std::string_view text) {
+    return {text.begin(), text.end()};
+}
 
 struct DiskMaker {
     testing::TempDir dir;
@@ -28,7 +30,7 @@ struct MemoryMaker {
 
 template <typename Maker>
 class DataFolderContractTest : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override {
         folder = maker.Make();
         ASSERT_NE(folder, nullptr);
@@ -64,8 +66,11 @@ TYPED_TEST(DataFolderContractTest, AppendLineAddsOneNewlineTerminatedLine) {
 
 TYPED_TEST(DataFolderContractTest, NamesThatCouldLeaveTheFolderAreRefused) {
     DataFolder& folder = *this->folder;
-    const std::string names[] = {"",     ".",   "..",      "../x",         "a/b", "/etc/passwd",
-                                 "x/..", "..x", "dir/../y", std::string("nul\0x", 5)};
+    const std::string names[] = {"",         ".",
+                                 "..",       "../x",
+                                 "a/b",      "/etc/passwd",
+                                 "x/..",     "..x",
+                                 "dir/../y", std::string("nul\0x", 5)};
     for (const std::string& name : names) {
         SCOPED_TRACE("name: " + name);
         EXPECT_FALSE(folder.Write(name, Bytes("x")));

@@ -1,11 +1,12 @@
 // The desktop registry: every slot filled from one data folder, and a clear one-line error when it
 // cannot be built.
+#include "platform/desktop_services.h"
+
 #include <gtest/gtest.h>
 
 #include <fstream>
 #include <iterator>
 
-#include "platform/desktop_services.h"
 #include "platform/json_settings.h"
 #include "temp_dir.h"
 
@@ -34,14 +35,12 @@ TEST(DesktopServicesTest, FillsEverySlotAndKeepsStateInTheDataFolder) {
     {
         auto services = MakeDesktopServices(options, &error);
         ASSERT_NE(services, nullptr) << error;
-        const void* slots[] = {services->log.get(),         services->settings.get(),
-                               services->dataFolder.get(),  services->prefs.get(),
-                               services->clock.get(),       services->random.get(),
-                               services->device.get(),      services->linkOpener.get(),
-                               services->haptics.get(),     services->shareSheet.get(),
-                               services->adSdk.get(),       services->analytics.get(),
-                               services->attribution.get(), services->socialSdk.get(),
-                               services->pushMessages.get()};
+        const void* slots[] = {
+            services->log.get(),         services->settings.get(),   services->dataFolder.get(),
+            services->prefs.get(),       services->clock.get(),      services->random.get(),
+            services->device.get(),      services->linkOpener.get(), services->haptics.get(),
+            services->shareSheet.get(),  services->adSdk.get(),      services->analytics.get(),
+            services->attribution.get(), services->socialSdk.get(),  services->pushMessages.get()};
         for (const void* slot : slots) EXPECT_NE(slot, nullptr);
         EXPECT_EQ(services->device->Model(), "iPad Air");
         EXPECT_GE(services->clock->Now(), *options.fixedNow);

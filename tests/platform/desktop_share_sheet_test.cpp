@@ -1,11 +1,12 @@
 // Desktop sharing: the picture is saved in the pictures folder and the text goes to the clipboard.
+#include "platform/desktop_share_sheet.h"
+
 #include <gtest/gtest.h>
 #include <stdlib.h>
 
 #include <fstream>
 #include <iterator>
 
-#include "platform/desktop_share_sheet.h"
 #include "platform/doubles/recording_log.h"
 #include "temp_dir.h"
 
@@ -20,7 +21,7 @@ std::string ReadAll(const fs::path& path) {
 }
 
 class DesktopShareSheetTest : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override { std::ofstream(picture, std::ios::binary) << "PNG bytes"; }
     testing::TempDir dir;
     fs::path picture = dir / "7share.png";

@@ -1,5 +1,7 @@
 // The disk folder's own promises: it exists and is writable once opened, writes leave no temporary
 // files even when they fail, and appends from several threads never mix their lines.
+#include "platform/disk_data_folder.h"
+
 #include <gtest/gtest.h>
 #include <stdlib.h>
 
@@ -9,7 +11,6 @@
 #include <sstream>
 #include <thread>
 
-#include "platform/disk_data_folder.h"
 #include "temp_dir.h"
 
 namespace platform {
@@ -25,7 +26,7 @@ std::set<std::string> Listing(const fs::path& dir) {
 
 // Sets or clears an environment variable for one scope.
 class ScopedEnv {
-public:
+  public:
     ScopedEnv(const char* name, std::optional<std::string> value) : name_(name) {
         if (const char* old = std::getenv(name)) old_ = old;
         if (value) {
@@ -42,13 +43,13 @@ public:
         }
     }
 
-private:
+  private:
     const char* name_;
     std::optional<std::string> old_;
 };
 
 class DiskDataFolderTest : public ::testing::Test {
-protected:
+  protected:
     std::unique_ptr<DiskDataFolder> Open(const fs::path& root) {
         std::string error;
         auto folder = DiskDataFolder::Open(root, &error);

@@ -61,7 +61,7 @@ TEST(SequenceRandomTest, QueuedValuesComeFirstInsideTheAskedRange) {
 }
 
 class ThreadListener : public AdListener {
-public:
+  public:
     void OnSdkInitialized() override { Note(); }
     void OnRewardedAdLoaded(std::string_view) override { Note(); }
     void OnRewardedAdLoadFailed(std::string_view, const AdErrorInfo&) override { Note(); }
@@ -74,7 +74,7 @@ public:
     std::vector<std::thread::id> threads;
     int amount = 0;
 
-private:
+  private:
     void Note() { threads.push_back(std::this_thread::get_id()); }
 };
 

@@ -1,5 +1,7 @@
 // Culture text: the general form (short date, a space, long time) in several cultures and zones,
 // read back to the same second, and garbage refused without a crash. Also the local ISO form.
+#include "platform/icu_clock.h"
+
 #include <gtest/gtest.h>
 #include <stdlib.h>
 #include <time.h>
@@ -7,7 +9,6 @@
 #include <optional>
 
 #include "platform/doubles/fixed_clock.h"
-#include "platform/icu_clock.h"
 
 namespace platform {
 namespace {
@@ -28,10 +29,10 @@ TEST_P(IcuRoundTripTest, TextReadsBackAsTheSameSecond) {
     const IcuClock clock(std::nullopt, GetParam().locale, GetParam().zone);
     const TimePoint instants[] = {
         kMarch,
-        kMarch + milliseconds(999),               // the fraction is dropped, not rounded
-        FixedClock::At(2024, 11, 3, 5, 30, 0),    // 01:30 EDT in New York
-        FixedClock::At(2024, 11, 3, 6, 30, 0),    // 01:30 EST: same wall time, an hour later
-        FixedClock::At(2024, 3, 31, 0, 59, 59),   // just before Berlin springs forward
+        kMarch + milliseconds(999),              // the fraction is dropped, not rounded
+        FixedClock::At(2024, 11, 3, 5, 30, 0),   // 01:30 EDT in New York
+        FixedClock::At(2024, 11, 3, 6, 30, 0),   // 01:30 EST: same wall time, an hour later
+        FixedClock::At(2024, 3, 31, 0, 59, 59),  // just before Berlin springs forward
         FixedClock::At(2030, 12, 31, 23, 59, 59),
     };
     for (const TimePoint t : instants) {
@@ -86,11 +87,11 @@ TEST(IcuClockTest, TextThatIsNotExactlyTheGeneralFormIsRefused) {
     const std::string bad[] = {
         "",
         "garbage",
-        "3/5/24",                               // date alone
-        good + " and more",                     // trailing text
-        "13/45/24 2:07:09\u202FPM UTC",         // month and day out of range
-        "3/5/24 2:61:09\u202FPM UTC",           // minute out of range
-        "05.03.24 14:07:09 UTC",                // another culture's form
+        "3/5/24",                        // date alone
+        good + " and more",              // trailing text
+        "13/45/24 2:07:09\u202FPM UTC",  // month and day out of range
+        "3/5/24 2:61:09\u202FPM UTC",    // minute out of range
+        "05.03.24 14:07:09 UTC",         // another culture's form
         "\xff\xfe\xfd not utf-8",
         std::string(10000, '9'),
     };
@@ -113,7 +114,7 @@ TEST(IcuClockTest, FixedStartRunsOnFromTheGivenInstant) {
 
 // Runs the local-time parser with a chosen TZ and puts the old one back.
 class ParseIsoLocalTest : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override {
         if (const char* tz = std::getenv("TZ")) oldTz_ = tz;
         ::setenv("TZ", "America/New_York", 1);
@@ -128,7 +129,7 @@ protected:
         ::tzset();
     }
 
-private:
+  private:
     std::optional<std::string> oldTz_;
 };
 
@@ -137,9 +138,9 @@ TEST_F(ParseIsoLocalTest, ReadsLocalWallTime) {
         const char* text;
         TimePoint utc;
     } cases[] = {
-        {"2024-07-01T12:00", FixedClock::At(2024, 7, 1, 16, 0, 0)},     // EDT, UTC-4
+        {"2024-07-01T12:00", FixedClock::At(2024, 7, 1, 16, 0, 0)},        // EDT, UTC-4
         {"2024-01-15T08:30:45", FixedClock::At(2024, 1, 15, 13, 30, 45)},  // EST, UTC-5
-        {"2024-02-29T23:59:59", FixedClock::At(2024, 3, 1, 4, 59, 59)},  // leap day
+        {"2024-02-29T23:59:59", FixedClock::At(2024, 3, 1, 4, 59, 59)},    // leap day
         {"2000-01-01T00:00", FixedClock::At(2000, 1, 1, 5, 0, 0)},
     };
     for (const Case& c : cases) {

@@ -1,11 +1,12 @@
 // Settings: which file wins, what the environment overrides, what counts as a bad file, and that
 // secrets never show when settings are described.
+#include "platform/json_settings.h"
+
 #include <gtest/gtest.h>
 
 #include <fstream>
 #include <map>
 
-#include "platform/json_settings.h"
 #include "platform/setting_rules.h"
 #include "temp_dir.h"
 
@@ -15,7 +16,7 @@ namespace {
 namespace fs = std::filesystem;
 
 class JsonSettingsTest : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override {
         fs::create_directories(dataDir);
         fs::create_directories(binaryDir);

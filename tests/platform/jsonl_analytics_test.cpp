@@ -1,11 +1,12 @@
 // Analytics lines: one JSON object per event, in the exact shapes the end-to-end checks read.
+#include "platform/jsonl_analytics.h"
+
 #include <gtest/gtest.h>
 
 #include <nlohmann/json.hpp>
 
 #include "platform/doubles/memory_data_folder.h"
 #include "platform/doubles/recording_log.h"
-#include "platform/jsonl_analytics.h"
 
 namespace platform {
 namespace {
@@ -13,7 +14,7 @@ namespace {
 using nlohmann::json;
 
 class JsonlAnalyticsTest : public ::testing::Test {
-protected:
+  protected:
     std::vector<json> Lines() const {
         std::vector<json> parsed;
         for (const std::string& line : folder.Lines("analytics.jsonl")) {
@@ -32,14 +33,13 @@ TEST_F(JsonlAnalyticsTest, EventsBeforeAndAfterInitialiseAreAllWrittenInOrder) {
     analytics.Initialize();
     EXPECT_TRUE(analytics.IsInitialized());
     analytics.ProgressionEvent(ProgressionStatus::Complete, "Level 1", 100);
-    EXPECT_EQ(Lines(), (std::vector<json>{
-                           {{"type", "design"}, {"event", "Thread_GamePlay"}, {"value", 1}},
-                           {{"type", "init"}},
-                           {{"type", "progression"},
-                            {"status", "Complete"},
-                            {"name", "Level 1"},
-                            {"score", 100}},
-                       }));
+    EXPECT_EQ(
+        Lines(),
+        (std::vector<json>{
+            {{"type", "design"}, {"event", "Thread_GamePlay"}, {"value", 1}},
+            {{"type", "init"}},
+            {{"type", "progression"}, {"status", "Complete"}, {"name", "Level 1"}, {"score", 100}},
+        }));
 }
 
 TEST_F(JsonlAnalyticsTest, DesignValuesAreWholeNumbersWhenWholeAndShortDecimalsOtherwise) {

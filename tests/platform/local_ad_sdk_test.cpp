@@ -1,6 +1,8 @@
 // The local ad SDK as the game sees it: notifications from the SDK's thread in the order a network
 // SDK sends them, consumed readiness, failures that heal, no reward for a closed video, and
 // listeners that can leave at any moment without being called afterwards.
+#include "platform/local_ad_sdk.h"
+
 #include <gtest/gtest.h>
 
 #include <atomic>
@@ -8,11 +10,11 @@
 #include <condition_variable>
 #include <memory>
 #include <mutex>
+#include <stdexcept>
 #include <thread>
 
 #include "platform/doubles/map_settings.h"
 #include "platform/doubles/recording_log.h"
-#include "platform/local_ad_sdk.h"
 
 namespace platform {
 namespace {
@@ -21,7 +23,7 @@ using namespace std::chrono_literals;
 
 // Records notifications as "kind:unit[:detail]" and lets the test wait for one.
 class RecordingListener : public AdListener {
-public:
+  public:
     void OnSdkInitialized() override { Add("init"); }
     void OnRewardedAdLoaded(std::string_view unit) override { Add("loaded:" + std::string(unit)); }
     void OnRewardedAdLoadFailed(std::string_view unit, const AdErrorInfo& error) override {
@@ -53,7 +55,7 @@ public:
         return otherThread_;
     }
 
-private:
+  private:
     void Add(std::string event) {
         std::lock_guard lock(mutex_);
         otherThread_ = otherThread_ || std::this_thread::get_id() != owner_;
@@ -121,8 +123,8 @@ TEST(LocalAdSdkTest, TheFirstConfiguredLoadsFailWithNoFillThenLoadsSucceed) {
         sdk.LoadRewardedAd("shop");
         listener.WaitForCount(attempt + 2);
     }
-    EXPECT_EQ(listener.Events(),
-              (Events{"init", "load-failed:shop:NoFill", "load-failed:shop:NoFill", "loaded:shop"}));
+    EXPECT_EQ(listener.Events(), (Events{"init", "load-failed:shop:NoFill",
+                                         "load-failed:shop:NoFill", "loaded:shop"}));
     EXPECT_TRUE(sdk.IsRewardedAdReady("shop"));
 }
 
@@ -199,25 +201,52 @@ TEST(LocalAdSdkTest, ANegativeOrUnreadableTimingFallsBackToItsDefault) {
     EXPECT_EQ(listener.WaitForCount(2), (Events{"init", "loaded:unit"}));
     sdk.ShowRewardedAd("unit");
     EXPECT_GT(sdk.SecondsLeft(), 1.0f);  // the 2 s default, not "soon" read as 0
+
+    const MapSettings huge = Timings("0", "1e300", "0");
+    LocalAdSdk capped(huge, log);
+    capped.Subscribe(&listener);
+    capped.Initialize();
+    capped.LoadRewardedAd("unit");
+    listener.WaitForCount(4);
+    capped.ShowRewardedAd("unit");
+    EXPECT_LE(capped.SecondsLeft(), 3600.0f);
+    capped.Unsubscribe(&listener);
+}
+
+class ThrowingListener : public RecordingListener {
+  public:
+    void OnSdkInitialized() override { throw std::runtime_error("listener bug"); }
+};
+
+TEST(LocalAdSdkTest, AListenerThatThrowsIsLoggedAndLaterNotificationsStillArrive) {
+    ThrowingListener listener;
+    RecordingLog log;
+    const MapSettings settings = Timings("0", "1", "0");
+    LocalAdSdk sdk(settings, log);
+    sdk.Subscribe(&listener);
+    sdk.Initialize();
+    sdk.LoadRewardedAd("unit");
+    EXPECT_EQ(listener.WaitForCount(1), (Events{"loaded:unit"}));
+    EXPECT_TRUE(log.Contains("listener bug"));
 }
 
 // A listener that reloads on every notification keeps the SDK thread busy; it must be able to call
 // back into the SDK from inside a notification without deadlocking.
 class Reloader : public RecordingListener {
-public:
+  public:
     explicit Reloader(AdSdk& sdk) : sdk_(sdk) {}
     void OnRewardedAdLoaded(std::string_view unit) override {
         RecordingListener::OnRewardedAdLoaded(unit);
         sdk_.LoadRewardedAd(unit);
     }
 
-private:
+  private:
     AdSdk& sdk_;
 };
 
 // Fails the test if it is ever called once its owner says it has left.
 class LeavingListener : public AdListener {
-public:
+  public:
     void OnSdkInitialized() override { Hit(); }
     void OnRewardedAdLoaded(std::string_view) override { Hit(); }
     void OnRewardedAdLoadFailed(std::string_view, const AdErrorInfo&) override { Hit(); }
@@ -229,7 +258,7 @@ public:
     std::atomic<int> calls{0};
     static inline std::atomic<int> callsAfterLeaving{0};
 
-private:
+  private:
     void Hit() {
         if (left) ++callsAfterLeaving;
         ++calls;

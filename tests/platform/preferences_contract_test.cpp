@@ -30,7 +30,7 @@ struct MemoryMaker {
 
 template <typename Maker>
 class PreferencesContractTest : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override {
         prefs = maker.Make();
         ASSERT_NE(prefs, nullptr);
@@ -59,6 +59,8 @@ TYPED_TEST(PreferencesContractTest, StoresTheFullIntRangeAndAnyText) {
     EXPECT_EQ(this->prefs->GetInt("Max"), std::numeric_limits<std::int32_t>::max());
     EXPECT_EQ(this->prefs->GetString("Text"), awkward);
     EXPECT_TRUE(this->prefs->HasKey("Empty"));
+    ASSERT_TRUE(this->prefs->SetInt(std::string_view(), 3));  // the empty key is a key too
+    EXPECT_EQ(this->prefs->GetInt(""), 3);
 }
 
 TYPED_TEST(PreferencesContractTest, ReadingTheOtherTypeGivesTheAbsentValue) {

@@ -9,9 +9,9 @@ namespace {
 TEST(ServicesTest, TestRegistryFillsEverySlotWithItsDouble) {
     TestServices test = MakeTestServices();
     const TestServiceDoubles& d = test.doubles;
-    const void* views[] = {d.log,        d.settings,   d.dataFolder, d.prefs,       d.clock,
-                           d.random,     d.device,     d.linkOpener, d.haptics,     d.shareSheet,
-                           d.adSdk,      d.analytics,  d.attribution, d.socialSdk, d.pushMessages};
+    const void* views[] = {d.log,    d.settings,  d.dataFolder,  d.prefs,     d.clock,
+                           d.random, d.device,    d.linkOpener,  d.haptics,   d.shareSheet,
+                           d.adSdk,  d.analytics, d.attribution, d.socialSdk, d.pushMessages};
     for (const void* view : views) EXPECT_NE(view, nullptr);
     EXPECT_EQ(d.prefs, test.services->prefs.get());
     EXPECT_EQ(d.adSdk, test.services->adSdk.get());

@@ -1,5 +1,7 @@
 // Link opening: only web links pass, the link reaches the handler as one untouched argument (no
 // shell ever sees it), and every started handler is reaped.
+#include "platform/spawn_link_opener.h"
+
 #include <gtest/gtest.h>
 #include <stdlib.h>
 #include <sys/stat.h>
@@ -10,7 +12,6 @@
 #include <thread>
 
 #include "platform/doubles/recording_log.h"
-#include "platform/spawn_link_opener.h"
 #include "temp_dir.h"
 
 namespace platform {

@@ -1,10 +1,11 @@
 // The desktop log: level names, filtering and the optional file.
+#include "platform/spdlog_log.h"
+
 #include <gtest/gtest.h>
 
 #include <fstream>
 #include <iterator>
 
-#include "platform/spdlog_log.h"
 #include "temp_dir.h"
 
 namespace platform {

@@ -1,5 +1,7 @@
 // The SQLite store's own promises: values survive reopening and a killed process, a failed write
 // changes nothing, and a damaged file is kept aside while the game starts afresh.
+#include "platform/sqlite_preferences.h"
+
 #include <fcntl.h>
 #include <gtest/gtest.h>
 #include <signal.h>
@@ -11,7 +13,6 @@
 #include <iterator>
 
 #include "platform/doubles/recording_log.h"
-#include "platform/sqlite_preferences.h"
 #include "temp_dir.h"
 
 namespace platform {
@@ -41,7 +42,7 @@ std::vector<fs::path> DamagedCopies(const fs::path& dir) {
 }
 
 class SqlitePreferencesTest : public ::testing::Test {
-protected:
+  protected:
     std::unique_ptr<SqlitePreferences> Open() {
         std::string error;
         auto store = SqlitePreferences::Open(file, log, &error);
@@ -102,7 +103,8 @@ TEST_F(SqlitePreferencesTest, EveryFinishedWriteSurvivesTheProcessBeingKilled) {
     }
     ::close(pipeFds[1]);
     std::int32_t confirmed = 0;
-    while (confirmed < 300 && ::read(pipeFds[0], &confirmed, sizeof confirmed) == sizeof confirmed) {
+    while (confirmed < 300 &&
+           ::read(pipeFds[0], &confirmed, sizeof confirmed) == sizeof confirmed) {
     }
     ::kill(child, SIGKILL);
     int status = 0;
@@ -202,8 +204,9 @@ void HeaderThenGarbage(const fs::path& file) {
 void CorruptedPages(const fs::path& file) {
     sqlite3* db = nullptr;
     sqlite3_open(file.c_str(), &db);
-    sqlite3_exec(db, "PRAGMA page_size=1024; CREATE TABLE prefs (key TEXT PRIMARY KEY NOT NULL, "
-                     "type TEXT NOT NULL, value NOT NULL) WITHOUT ROWID",
+    sqlite3_exec(db,
+                 "PRAGMA page_size=1024; CREATE TABLE prefs (key TEXT PRIMARY KEY NOT NULL, "
+                 "type TEXT NOT NULL, value NOT NULL) WITHOUT ROWID",
                  nullptr, nullptr, nullptr);
     for (int i = 0; i < 400; ++i) {
         const std::string sql = "INSERT INTO prefs VALUES ('Key" + std::to_string(i) +

@@ -9,7 +9,7 @@
 namespace platform::testing {
 
 class TempDir {
-public:
+  public:
     TempDir() {
         std::string pattern = (std::filesystem::temp_directory_path() / "loomique-test-XXXXXX");
         path_ = ::mkdtemp(pattern.data()) != nullptr ? pattern : "";
@@ -24,7 +24,7 @@ public:
     const std::filesystem::path& Path() const { return path_; }
     std::filesystem::path operator/(const std::string& name) const { return path_ / name; }
 
-private:
+  private:
     std::filesystem::path path_;
 };
 

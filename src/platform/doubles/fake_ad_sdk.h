@@ -14,7 +14,7 @@
 namespace platform {
 
 class FakeAdSdk final : public AdSdk {
-public:
+  public:
     void Subscribe(AdListener* listener) override { listeners_.Add(listener); }
     void Unsubscribe(AdListener* listener) override { listeners_.Remove(listener); }
     void SetSdkKey(std::string_view key) override;
@@ -52,7 +52,7 @@ public:
     void FireDismissed(std::string_view unitId);  // also ends the showing
     bool IsInitialized() const;
 
-private:
+  private:
     void Deliver(const std::function<void(AdListener&)>& call);
 
     AdListenerSet listeners_;

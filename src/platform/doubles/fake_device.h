@@ -7,7 +7,7 @@
 namespace platform {
 
 class FakeDevice final : public Device {
-public:
+  public:
     std::string Model() const override { return model_; }
     PlatformKind Kind() const override { return kind_; }
     Resolution ScreenResolution() const override { return resolution_; }
@@ -16,7 +16,7 @@ public:
     void SetKind(PlatformKind kind) { kind_ = kind; }
     void SetScreenResolution(Resolution resolution) { resolution_ = resolution; }
 
-private:
+  private:
     std::string model_ = "Desktop";
     PlatformKind kind_ = PlatformKind::Desktop;
     Resolution resolution_{540, 960};

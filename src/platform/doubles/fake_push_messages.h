@@ -8,7 +8,7 @@
 namespace platform {
 
 class FakePushMessages final : public PushMessages {
-public:
+  public:
     void Subscribe(std::function<void(const std::string& token)> onToken,
                    std::function<void(const PushMessage& message)> onMessage) override;
 
@@ -17,7 +17,7 @@ public:
     bool DeliverToken(const std::string& token);
     bool DeliverMessage(const PushMessage& message);
 
-private:
+  private:
     std::function<void(const std::string&)> onToken_;
     std::function<void(const PushMessage&)> onMessage_;
     int subscribeCount_ = 0;

@@ -7,7 +7,7 @@
 namespace platform {
 
 class FakeSocialSdk final : public SocialSdk {
-public:
+  public:
     bool IsInitialized() const override { return initialized_; }
     // Completes at once unless CompleteLater(true); then CompleteInitialization() finishes it.
     void Initialize(std::function<void()> onInitComplete,
@@ -24,7 +24,7 @@ public:
     int InitializeCount() const { return initializeCount_; }
     int ActivationCount() const { return activations_; }
 
-private:
+  private:
     std::function<void()> onInitComplete_;
     std::function<void(bool)> onHideGame_;
     bool initialized_ = false;

@@ -27,7 +27,7 @@ std::optional<Fields> ReadFixedForm(std::string_view text) {
         for (std::size_t i = at; i < at + length; ++i) value = value * 10 + (text[i] - '0');
         return value;
     };
-    return Fields{number(0, 2), number(3, 2), number(6, 4),
+    return Fields{number(0, 2),  number(3, 2),  number(6, 4),
                   number(11, 2), number(14, 2), number(17, 2)};
 }
 
@@ -38,7 +38,8 @@ FixedClock::FixedClock(TimePoint now) : now_(now) {}
 FixedClock::~FixedClock() = default;
 
 TimePoint FixedClock::At(int year, int month, int day, int hour, int minute, int second) {
-    const sys_days date = std::chrono::year(year) / std::chrono::month(static_cast<unsigned>(month)) /
+    const sys_days date = std::chrono::year(year) /
+                          std::chrono::month(static_cast<unsigned>(month)) /
                           std::chrono::day(static_cast<unsigned>(day));
     return TimePoint(date) + hours(hour) + minutes(minute) + seconds(second);
 }
@@ -47,7 +48,9 @@ void FixedClock::UseCulture(std::string_view localeName, std::string_view timeZo
     culture_ = std::make_unique<IcuClock>(std::nullopt, localeName, timeZoneId);
 }
 
-void FixedClock::UseFixedForm() { culture_.reset(); }
+void FixedClock::UseFixedForm() {
+    culture_.reset();
+}
 
 std::string FixedClock::FormatGeneral(TimePoint t) const {
     if (culture_) return culture_->FormatGeneral(t);

@@ -14,7 +14,7 @@ namespace platform {
 class IcuClock;
 
 class FixedClock final : public Clock {
-public:
+  public:
     // Starts at 2024-01-01 12:00:00 UTC unless told otherwise.
     explicit FixedClock(TimePoint now = At(2024, 1, 1, 12, 0, 0));
     ~FixedClock() override;
@@ -33,7 +33,7 @@ public:
     // A UTC instant, matching the fixed text form.
     static TimePoint At(int year, int month, int day, int hour, int minute, int second);
 
-private:
+  private:
     TimePoint now_;
     std::unique_ptr<IcuClock> culture_;
 };

@@ -14,7 +14,9 @@ double MapSettings::GetNumber(std::string_view name, double fallback) const {
     return ParseSettingNumber(Get(name)).value_or(fallback);
 }
 
-bool MapSettings::IsSecret(std::string_view name) const { return IsSecretSettingName(name); }
+bool MapSettings::IsSecret(std::string_view name) const {
+    return IsSecretSettingName(name);
+}
 
 void MapSettings::Set(std::string_view name, std::string value) {
     values_[std::string(name)] = std::move(value);

@@ -8,7 +8,7 @@
 namespace platform {
 
 class MapSettings final : public Settings {
-public:
+  public:
     MapSettings() = default;
     explicit MapSettings(std::map<std::string, std::string, std::less<>> values)
         : values_(std::move(values)) {}
@@ -20,7 +20,7 @@ public:
     void Set(std::string_view name, std::string value);
     void Remove(std::string_view name);
 
-private:
+  private:
     std::map<std::string, std::string, std::less<>> values_;
 };
 

@@ -5,7 +5,9 @@
 
 namespace platform {
 
-bool MemoryDataFolder::Exists(std::string_view name) const { return files_.contains(name); }
+bool MemoryDataFolder::Exists(std::string_view name) const {
+    return files_.contains(name);
+}
 
 std::optional<std::vector<std::uint8_t>> MemoryDataFolder::Read(std::string_view name) const {
     const auto it = files_.find(name);

@@ -9,7 +9,7 @@
 namespace platform {
 
 class MemoryDataFolder final : public DataFolder {
-public:
+  public:
     explicit MemoryDataFolder(std::filesystem::path root = "/memory") : root_(std::move(root)) {}
 
     std::filesystem::path Root() const override { return root_; }
@@ -27,7 +27,7 @@ public:
     std::vector<std::string> Names() const;
     void Remove(std::string_view name);
 
-private:
+  private:
     std::filesystem::path root_;
     std::map<std::string, std::vector<std::uint8_t>, std::less<>> files_;
     bool failWrites_ = false;

@@ -8,7 +8,7 @@
 namespace platform {
 
 class MemoryPreferences final : public Preferences {
-public:
+  public:
     std::int32_t GetInt(std::string_view key) const override;
     std::string GetString(std::string_view key) const override;
     bool SetInt(std::string_view key, std::int32_t value) override;
@@ -22,7 +22,7 @@ public:
     int WriteCount() const { return writeCount_; }
     void Clear() { values_.clear(); }
 
-private:
+  private:
     bool Store(std::string_view key, PrefValue value);
 
     std::map<std::string, PrefValue, std::less<>> values_;

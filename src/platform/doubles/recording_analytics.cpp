@@ -18,10 +18,8 @@ void RecordingAnalytics::DesignEvent(std::string_view eventName, float value) {
 
 void RecordingAnalytics::ProgressionEvent(ProgressionStatus status, std::string_view name,
                                           int score) {
-    events_.push_back({.kind = Kind::Progression,
-                       .name = std::string(name),
-                       .status = status,
-                       .score = score});
+    events_.push_back(
+        {.kind = Kind::Progression, .name = std::string(name), .status = status, .score = score});
 }
 
 int RecordingAnalytics::DesignCount(std::string_view eventName) const {

@@ -17,7 +17,7 @@ struct AnalyticsRecord {
 };
 
 class RecordingAnalytics final : public Analytics {
-public:
+  public:
     void Initialize() override;
     bool IsInitialized() const override { return initialized_; }
     void DesignEvent(std::string_view eventName, float value) override;
@@ -29,7 +29,7 @@ public:
     int DesignCount(std::string_view eventName) const;
     void Clear() { events_.clear(); }
 
-private:
+  private:
     std::vector<AnalyticsRecord> events_;
     bool initialized_ = false;
     int initializeCount_ = 0;

@@ -13,13 +13,13 @@ struct AttributionConnect {
 };
 
 class RecordingAttribution final : public Attribution {
-public:
+  public:
     void Connect(std::string_view apiKey, AppStoreType storeType) override {
         connects_.push_back({std::string(apiKey), storeType});
     }
     const std::vector<AttributionConnect>& Connects() const { return connects_; }
 
-private:
+  private:
     std::vector<AttributionConnect> connects_;
 };
 

@@ -20,7 +20,8 @@ void RecordingHaptics::StopAll(bool withControllerRumble) {
 }
 
 void RecordingHaptics::StopContinuous(bool withControllerRumble) {
-    records_.push_back({.kind = Kind::StopContinuous, .withControllerRumble = withControllerRumble});
+    records_.push_back(
+        {.kind = Kind::StopContinuous, .withControllerRumble = withControllerRumble});
 }
 
 int RecordingHaptics::PlayCount(HapticType type) const {

@@ -16,7 +16,7 @@ struct HapticRecord {
 };
 
 class RecordingHaptics final : public Haptics {
-public:
+  public:
     void Play(HapticType type) override;
     void PlayTransient(float intensity, float sharpness) override;
     void StopAll(bool withControllerRumble) override;
@@ -27,7 +27,7 @@ public:
     int PlayCount(HapticType type) const;
     void Clear() { records_.clear(); }
 
-private:
+  private:
     std::vector<HapticRecord> records_;
 };
 

@@ -8,14 +8,14 @@
 namespace platform {
 
 class RecordingLinkOpener final : public LinkOpener {
-public:
+  public:
     bool Open(std::string_view url) override;
 
     const std::vector<std::string>& Opened() const { return opened_; }
     // What Open returns; true unless told otherwise.
     void SetResult(bool result) { result_ = result; }
 
-private:
+  private:
     std::vector<std::string> opened_;
     bool result_ = true;
 };

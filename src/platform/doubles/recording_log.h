@@ -15,7 +15,7 @@ struct LogRecord {
 };
 
 class RecordingLog final : public Log {
-public:
+  public:
     void Write(LogLevel level, std::string_view line) override;
     void SetLevel(LogLevel level) override;
 
@@ -27,7 +27,7 @@ public:
     LogLevel Level() const;
     void Clear();
 
-private:
+  private:
     mutable std::mutex mutex_;
     std::vector<LogRecord> records_;
     LogLevel level_ = LogLevel::Trace;

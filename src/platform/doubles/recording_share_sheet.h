@@ -7,14 +7,14 @@
 namespace platform {
 
 class RecordingShareSheet final : public ShareSheet {
-public:
+  public:
     bool Share(const ShareRequest& request) override;
 
     const std::vector<ShareRequest>& Requests() const { return requests_; }
     // What Share returns; true unless told otherwise.
     void SetResult(bool result) { result_ = result; }
 
-private:
+  private:
     std::vector<ShareRequest> requests_;
     bool result_ = true;
 };

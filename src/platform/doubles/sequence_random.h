@@ -9,7 +9,7 @@
 namespace platform {
 
 class SequenceRandom final : public Random {
-public:
+  public:
     struct IntCall {
         int min, maxExclusive;
     };
@@ -28,7 +28,7 @@ public:
     const std::vector<IntCall>& IntCalls() const { return intCalls_; }
     const std::vector<FloatCall>& FloatCalls() const { return floatCalls_; }
 
-private:
+  private:
     StdRandom fallback_;
     std::deque<int> ints_;
     std::deque<float> floats_;

@@ -49,6 +49,8 @@ ScopedServicesInstall::ScopedServicesInstall(Services& services)
     Services::Install(&services);
 }
 
-ScopedServicesInstall::~ScopedServicesInstall() { Services::Install(previous_); }
+ScopedServicesInstall::~ScopedServicesInstall() {
+    Services::Install(previous_);
+}
 
 }  // namespace platform

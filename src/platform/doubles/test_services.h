@@ -53,13 +53,13 @@ TestServiceDoubles DoublesOf(Services& services);
 
 // Installs a registry for one scope and restores the previous one after.
 class ScopedServicesInstall {
-public:
+  public:
     explicit ScopedServicesInstall(Services& services);
     ~ScopedServicesInstall();
     ScopedServicesInstall(const ScopedServicesInstall&) = delete;
     ScopedServicesInstall& operator=(const ScopedServicesInstall&) = delete;
 
-private:
+  private:
     Services* previous_;
 };
 
