@@ -34,15 +34,17 @@ AnimationClip Slide(std::vector<std::string>& log, bool loop = false) {
     clip.name = "slide";
     clip.length = 1.0f;
     clip.loop = loop;
-    clip.tracks.push_back({{}, {{0.0f, {0, 0, 0}}, {1.0f, {10, 0, 0}}},
-                           {{0.0f, engine::Identity()}, {1.0f, engine::Euler(0, 90, 0)}}, {}});
+    clip.tracks.push_back({{},
+                           {{0.0f, {0, 0, 0}}, {1.0f, {10, 0, 0}}},
+                           {{0.0f, engine::Identity()}, {1.0f, engine::Euler(0, 90, 0)}},
+                           {}});
     for (auto [time, message] : {std::pair{0.0f, "begin"}, {0.5f, "half"}, {1.0f, "end"}})
         clip.events.push_back({time, [&log](const std::string& m) { log.push_back(m); }, message});
     return clip;
 }
 
 class AnimatorTest : public EngineTest {
-protected:
+  protected:
     void SetUp() override {
         engine().AddSystem(std::make_unique<engine::AnimationSystem>());
         object = GameObject::Create("bracelet");

@@ -15,7 +15,7 @@ namespace engine_test {
 inline constexpr float kFrame = 0.02f;
 
 class EngineTest : public ::testing::Test {
-protected:
+  protected:
     EngineTest() : engine_(std::in_place) {}
     // Objects write into the fixture's fields while they are torn down, so they go first.
     void TearDown() override { engine_.reset(); }
@@ -27,13 +27,13 @@ protected:
 
     std::vector<std::string> log;
 
-private:
+  private:
     std::optional<engine::Engine> engine_;
 };
 
 // Logs "<label>.<Call>" for the lifecycle calls it is told to record.
 class Recorder : public engine::Behaviour {
-public:
+  public:
     std::vector<std::string>* log = nullptr;
     std::string label = "r";
     bool recordFixed = false;
@@ -49,7 +49,7 @@ public:
     void OnDisable() override { Write("OnDisable"); }
     void OnDestroy() override { Write("OnDestroy"); }
 
-private:
+  private:
     void Write(const char* call) {
         if (log) log->push_back(label + "." + call);
     }

@@ -14,7 +14,7 @@ namespace {
 using engine::Time;
 
 class StepCounter : public engine::Behaviour {
-public:
+  public:
     int steps = 0;
     float deltaInStep = 0.0f;
     void FixedUpdate() override {

@@ -18,9 +18,15 @@ using engine::TouchPhase;
 using engine::Vec2;
 using Type = engine::PointerEvent::Type;
 
-PointerEvent Down(Vec2 at, int finger = 0) { return {Type::Down, at, finger}; }
-PointerEvent Move(Vec2 at, int finger = 0) { return {Type::Move, at, finger}; }
-PointerEvent Up(Vec2 at, int finger = 0) { return {Type::Up, at, finger}; }
+PointerEvent Down(Vec2 at, int finger = 0) {
+    return {Type::Down, at, finger};
+}
+PointerEvent Move(Vec2 at, int finger = 0) {
+    return {Type::Move, at, finger};
+}
+PointerEvent Up(Vec2 at, int finger = 0) {
+    return {Type::Up, at, finger};
+}
 
 // What the pointer reads during one tick, as text: "down held up".
 std::string Flags() {
@@ -58,7 +64,8 @@ INSTANTIATE_TEST_SUITE_P(
                     {"DH-", "-H-", "-H-", "--U", "---"}},
         PointerCase{"PressAndReleaseInOneTick", {{Down({5, 5}), Up({5, 5})}, {}}, {"D-U", "---"}},
         PointerCase{"ReleaseWithoutPress", {{Up({5, 5})}}, {"---"}},
-        PointerCase{"OtherFingerLeavesThePointerAlone", {{Down({5, 5}, 2)}, {Up({5, 5}, 2)}},
+        PointerCase{"OtherFingerLeavesThePointerAlone",
+                    {{Down({5, 5}, 2)}, {Up({5, 5}, 2)}},
                     {"---", "---"}}),
     [](const auto& info) { return std::string(info.param.name); });
 
@@ -112,7 +119,7 @@ TEST_F(InputTest, TouchGoesThroughItsPhases) {
     Step();
 
     EXPECT_EQ(phases, (std::vector<TouchPhase>{TouchPhase::Began, TouchPhase::Moved,
-                                                 TouchPhase::Stationary, TouchPhase::Ended}));
+                                               TouchPhase::Stationary, TouchPhase::Ended}));
     EXPECT_EQ(deltas, (std::vector<Vec2>{{0, 0}, {4, 3}, {0, 0}, {1, 0}}));
     EXPECT_EQ(Input::touchCount(), 0);
 }
@@ -138,8 +145,8 @@ TEST_F(InputTest, QuickTapsOfTheSameFingerAreEachSeen) {
         Step();
         for (int i = 0; i < Input::touchCount(); ++i) phases.push_back(Input::GetTouch(i).phase);
     }
-    EXPECT_EQ(phases, (std::vector<TouchPhase>{TouchPhase::Began, TouchPhase::Ended,
-                                                 TouchPhase::Began}));
+    EXPECT_EQ(phases,
+              (std::vector<TouchPhase>{TouchPhase::Began, TouchPhase::Ended, TouchPhase::Began}));
 }
 
 TEST_F(InputTest, FingersAreTrackedApart) {

@@ -12,6 +12,7 @@ namespace {
 
 using engine::GameObject;
 using engine::Ref;
+using engine::Transform;
 using ::testing::ElementsAre;
 using ::testing::IsEmpty;
 
@@ -81,7 +82,7 @@ TEST_F(LifecycleTest, ObjectNeverActivatedGetsNoOnDestroy) {
 
 // parent -> child -> grandchild, each with a recorder.
 class HierarchyTest : public EngineTest {
-protected:
+  protected:
     void SetUp() override {
         parent = GameObject::Create("parent");
         child = GameObject::Create("child", &parent->transform());
@@ -137,7 +138,7 @@ TEST_F(HierarchyTest, ReparentingUnderAnInactiveObjectDeactivates) {
 
 // Copies a field in Awake, so a test can see whether it was wired before Awake ran.
 class Wired : public engine::Behaviour {
-public:
+  public:
     int price = 0;
     Ref<GameObject> partner;
     int priceSeenInAwake = -1;
@@ -176,7 +177,7 @@ TEST_F(LifecycleTest, NestedBuildScopesWakeWhenTheOutermostCloses) {
 
 // Spawns one recorder during its first Update.
 class Spawner : public engine::Behaviour {
-public:
+  public:
     std::vector<std::string>* log = nullptr;
     bool spawned = false;
     void Update() override {
@@ -196,7 +197,7 @@ TEST_F(LifecycleTest, BehaviourCreatedDuringUpdateStartsNextTick) {
 
 // Destroys the objects it is given during Update, queued or at once.
 class Killer : public engine::Behaviour {
-public:
+  public:
     std::vector<Ref<GameObject>> queued;
     std::vector<Ref<GameObject>> immediate;
     bool destroySelf = false;
@@ -239,13 +240,13 @@ TEST_F(LifecycleTest, UpdatesRunInCreationOrderAfterRemovals) {
     Step();
     log.clear();
     Step();
-    EXPECT_THAT(log, ElementsAre("a.Update", "c.Update", "d.Update", "a.LateUpdate",
-                                 "c.LateUpdate", "d.LateUpdate"));
+    EXPECT_THAT(log, ElementsAre("a.Update", "c.Update", "d.Update", "a.LateUpdate", "c.LateUpdate",
+                                 "d.LateUpdate"));
 }
 
 // Changes the scene from inside its own teardown calls.
 class RestlessTeardown : public engine::Behaviour {
-public:
+  public:
     std::vector<std::string>* log = nullptr;
     void OnDisable() override { AddRecorder(&gameObject(), *log, "late"); }
     void OnDestroy() override {
@@ -268,11 +269,34 @@ TEST_F(LifecycleTest, TeardownThatChangesItsOwnObjectIsSafe) {
 
     // The sibling destroyed from OnDestroy had already been torn down: nothing runs twice, and
     // the recorder added during teardown never wakes.
-    EXPECT_THAT(log, ElementsAre("first.OnDisable", "first.OnDestroy", "last.OnDisable",
-                                 "last.OnDestroy"));
+    EXPECT_THAT(
+        log, ElementsAre("first.OnDisable", "first.OnDestroy", "last.OnDisable", "last.OnDestroy"));
 
     for (const auto& o : engine::CurrentWorld().objects()) EXPECT_NE(o->name, "orphan");
     EXPECT_EQ(engine::CurrentWorld().behaviourCount(), 0u);
+}
+
+// Takes its parent down with it, at once, from its own OnDestroy.
+class ParentBreaker : public engine::Behaviour {
+  public:
+    void OnDestroy() override {
+        if (Transform* parent = transform().parent())
+            engine::DestroyImmediate(&parent->gameObject());
+    }
+};
+
+TEST_F(LifecycleTest, ChildThatDestroysItsParentFromOnDestroyIsSafe) {
+    GameObject* bracelet = GameObject::Create("bracelet");
+    AddRecorder(bracelet, log, "bracelet");
+    GameObject* bead = GameObject::Create("bead", &bracelet->transform());
+    bead->AddComponent<ParentBreaker>();
+    GameObject::Create("sibling", &bracelet->transform());
+    log.clear();
+
+    engine::DestroyImmediate(bead);
+
+    EXPECT_THAT(log, ElementsAre("bracelet.OnDisable", "bracelet.OnDestroy"));
+    EXPECT_TRUE(engine::CurrentWorld().objects().empty());
 }
 
 }  // namespace

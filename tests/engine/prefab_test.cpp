@@ -22,7 +22,7 @@ void ExpectNear(const Vec3& actual, const Vec3& expected) {
 }
 
 class Bead : public engine::Behaviour {
-public:
+  public:
     int colour = 0;
     engine::Ref<GameObject> hole;
     int colourInAwake = -1;
@@ -54,7 +54,7 @@ Prefab BeadPrefab() {
 }
 
 class PrefabTest : public EngineTest {
-protected:
+  protected:
     void SetUp() override {
         string = &GameObject::Create("string")->transform();
         string->setPosition({10, 0, 0});
@@ -85,8 +85,8 @@ TEST_F(PrefabTest, WithoutAPoseTheTemplatePoseIsLocalToTheParent) {
 }
 
 TEST_F(PrefabTest, AwakeSeesTheWiredFieldsAndTheFinalParent) {
-    Bead* bead = engine::Instantiate(BeadPrefab(), {}, engine::Identity(), string)
-                     ->GetComponent<Bead>();
+    Bead* bead =
+        engine::Instantiate(BeadPrefab(), {}, engine::Identity(), string)->GetComponent<Bead>();
     EXPECT_EQ(bead->colourInAwake, 3);
     EXPECT_TRUE(bead->holeInAwake);
     EXPECT_TRUE(bead->parentedInAwake);

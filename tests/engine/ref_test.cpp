@@ -18,7 +18,7 @@ class Marker : public engine::Behaviour {};
 
 // Destroys its target during Update and records whether the target was still there afterwards.
 class Destroyer : public engine::Behaviour {
-public:
+  public:
     Ref<GameObject> target;
     bool readInUpdate = false;
     bool readInLateUpdate = false;

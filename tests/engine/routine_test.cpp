@@ -5,6 +5,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -30,10 +31,12 @@ struct FrameProbe {
     ~FrameProbe() { ++*freed; }
 };
 
-std::string At(const std::string& what) { return what + "@" + std::to_string(Time::frameCount()); }
+std::string At(const std::string& what) {
+    return what + "@" + std::to_string(Time::frameCount());
+}
 
 class Runner : public engine::Behaviour {
-public:
+  public:
     std::vector<std::string>* log = nullptr;
     int* freed = nullptr;  // outside the runner, so it can be read after the runner is gone
     bool startNextFrameInUpdate = false;
@@ -79,7 +82,7 @@ public:
 };
 
 class RoutineTest : public EngineTest {
-protected:
+  protected:
     void SetUp() override {
         object = GameObject::Create("runner");
         runner = object->AddComponent<Runner>();
@@ -98,6 +101,10 @@ struct WaitCase {
     int resumesAtTick;
 };
 
+void PrintTo(const WaitCase& c, std::ostream* os) {
+    *os << c.seconds << " s at dt " << c.dt << " after " << c.ticksBefore << " ticks";
+}
+
 class WaitTimingTest : public RoutineTest, public ::testing::WithParamInterface<WaitCase> {};
 
 TEST_P(WaitTimingTest, ResumesOnTheFirstTickWhoseScaledTimeReachesTheWait) {
@@ -113,8 +120,7 @@ TEST_P(WaitTimingTest, ResumesOnTheFirstTickWhoseScaledTimeReachesTheWait) {
 INSTANTIATE_TEST_SUITE_P(Waits, WaitTimingTest,
                          ::testing::Values(WaitCase{1.0f, 0.25f, 0, 4}, WaitCase{1.0f, 0.25f, 3, 7},
                                            WaitCase{1.0f, 0.02f, 0, 50},
-                                           WaitCase{1.0f, 0.02f, 7, 57},
-                                           WaitCase{0.5f, 0.1f, 0, 5},
+                                           WaitCase{1.0f, 0.02f, 7, 57}, WaitCase{0.5f, 0.1f, 0, 5},
                                            WaitCase{1.0f, 1.0f / 60.0f, 0, 60},
                                            WaitCase{0.3f, 0.25f, 0, 2},
                                            WaitCase{0.0f, 0.25f, 0, 1}));
@@ -156,6 +162,10 @@ struct StopCase {
     bool stops;
 };
 
+void PrintTo(const StopCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
 class StopRoutineTest : public RoutineTest, public ::testing::WithParamInterface<StopCase> {};
 
 // The routine waits in a child; a stop must free both frames and never run either on.
@@ -167,13 +177,15 @@ TEST_P(StopRoutineTest, StopsAndFreesTheFramesOrKeepsRunning) {
     const std::vector<std::string> before = log;
 
     GetParam().act(*object, *runner);
+    Step();
+    EXPECT_EQ(freed, GetParam().stops ? 2 : 0);
     Step(40);
 
-    EXPECT_EQ(freed, 2);
     if (GetParam().stops) {
         EXPECT_EQ(log, before);
     } else {
         EXPECT_THAT(log, ::testing::Contains("outer ends@25"));
+        EXPECT_EQ(freed, 2);
     }
 }
 
@@ -185,9 +197,10 @@ INSTANTIATE_TEST_SUITE_P(
                  [](GameObject& o, Runner&) { engine::DestroyImmediate(&o); }, true},
         StopCase{"DestroyBehaviour", [](GameObject&, Runner& r) { engine::Destroy(&r); }, true},
         StopCase{"DeactivateObject", [](GameObject& o, Runner&) { o.SetActive(false); }, true},
-        StopCase{"DeactivateParent",
-                 [](GameObject& o, Runner&) { o.transform().parent()->gameObject().SetActive(false); },
-                 true},
+        StopCase{
+            "DeactivateParent",
+            [](GameObject& o, Runner&) { o.transform().parent()->gameObject().SetActive(false); },
+            true},
         StopCase{"StopAllCoroutines", [](GameObject&, Runner& r) { r.StopAllCoroutines(); }, true},
         StopCase{"DisableBehaviour", [](GameObject&, Runner& r) { r.setEnabled(false); }, false}),
     [](const auto& info) { return std::string(info.param.name); });

@@ -1,11 +1,10 @@
 // Scene loads by build index: what is replaced, what is kept, and when the swap happens.
-#include "engine/scene_manager.h"
-
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include "engine/behaviour.h"
 #include "engine/engine.h"
+#include "engine/scene_manager.h"
 #include "engine_fixture.h"
 
 namespace engine_test {
@@ -18,13 +17,12 @@ using ::testing::ElementsAre;
 
 // Two scenes, each building one recorded object named after it.
 class SceneTest : public EngineTest {
-protected:
+  protected:
     void SetUp() override {
         for (int index = 0; index < 2; ++index) {
             const std::string name = index == 0 ? "menu" : "shop";
-            engine().RegisterScene(index, name, [this, name] {
-                AddRecorder(GameObject::Create(name), log, name);
-            });
+            engine().RegisterScene(
+                index, name, [this, name] { AddRecorder(GameObject::Create(name), log, name); });
         }
         engine().LoadNow(0);
         Step();
@@ -98,7 +96,7 @@ TEST_F(SceneTest, UnregisteredIndexIsRefusedAndLeavesAPendingLoadAlone) {
 
 TEST_F(SceneTest, RefsHeldByKeptObjectsEmptyAcrossTheLoad) {
     class Holder : public engine::Behaviour {
-    public:
+      public:
         Ref<GameObject> sceneObject;
     };
     GameObject* keeper = GameObject::Create("keeper");
@@ -114,7 +112,7 @@ TEST_F(SceneTest, RefsHeldByKeptObjectsEmptyAcrossTheLoad) {
 
 // A builder wires fields after AddComponent; the scene's behaviours see them in Awake.
 class Counter : public engine::Behaviour {
-public:
+  public:
     int start = 0;
     int seenInAwake = -1;
     void Awake() override { seenInAwake = start; }

@@ -1,10 +1,11 @@
-// Transforms: Euler angles applied Z, then X, then Y (left-handed, Y up), parenting with and without
-// keeping the world pose, and the helpers that turn and aim an object.
+// Transforms: Euler angles applied Z, then X, then Y (left-handed, Y up), parenting with and
+// without keeping the world pose, and the helpers that turn and aim an object.
 #include "engine/transform.h"
 
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <ostream>
 
 #include "engine/engine.h"
 #include "engine/game_object.h"
@@ -53,6 +54,16 @@ struct EulerCase {
     Vec3 expected;  // the vector turned about Z, then X, then Y
 };
 
+void PrintTo(const Vec3& v, std::ostream* os) {
+    *os << "(" << v.x << ", " << v.y << ", " << v.z << ")";
+}
+
+void PrintTo(const EulerCase& c, std::ostream* os) {
+    PrintTo(c.degrees, os);
+    *os << " on ";
+    PrintTo(c.vector, os);
+}
+
 class EulerOrderTest : public ::testing::TestWithParam<EulerCase> {};
 
 TEST_P(EulerOrderTest, TurnsAboutZThenXThenY) {
@@ -63,21 +74,29 @@ TEST_P(EulerOrderTest, TurnsAboutZThenXThenY) {
 // Each pair of axes below gives a different answer in any other order.
 INSTANTIATE_TEST_SUITE_P(
     KnownTurns, EulerOrderTest,
-    ::testing::Values(EulerCase{{0, 90, 0}, engine::kForward, engine::kRight},
-                      EulerCase{{90, 0, 0}, engine::kForward, -engine::kUp},
-                      EulerCase{{0, 0, 90}, engine::kRight, engine::kUp},
-                      EulerCase{{90, 90, 0}, engine::kForward, -engine::kUp},
-                      EulerCase{{0, 90, 90}, engine::kRight, engine::kUp},
-                      EulerCase{{90, 0, 90}, engine::kRight, engine::kForward},
-                      EulerCase{{-4.161f, -30.42f, 90.134f},
-                                Vec3{0.3f, -1.2f, 2.5f},
-                                AboutY(-30.42f,
-                                       AboutX(-4.161f, AboutZ(90.134f, Vec3{0.3f, -1.2f, 2.5f})))}));
+    ::testing::Values(
+        EulerCase{{0, 90, 0}, engine::kForward, engine::kRight},
+        EulerCase{{90, 0, 0}, engine::kForward, -engine::kUp},
+        EulerCase{{0, 0, 90}, engine::kRight, engine::kUp},
+        EulerCase{{90, 90, 0}, engine::kForward, -engine::kUp},
+        EulerCase{{0, 90, 90}, engine::kRight, engine::kUp},
+        EulerCase{{90, 0, 90}, engine::kRight, engine::kForward},
+        EulerCase{{-4.161f, -30.42f, 90.134f},
+                  Vec3{0.3f, -1.2f, 2.5f},
+                  AboutY(-30.42f, AboutX(-4.161f, AboutZ(90.134f, Vec3{0.3f, -1.2f, 2.5f})))}));
 
-class EulerRoundTripTest : public ::testing::TestWithParam<Vec3> {};
+struct Pose {
+    Vec3 degrees;
+};
+
+void PrintTo(const Pose& p, std::ostream* os) {
+    PrintTo(p.degrees, os);
+}
+
+class EulerRoundTripTest : public ::testing::TestWithParam<Pose> {};
 
 TEST_P(EulerRoundTripTest, EulerAnglesGivesBackTheSameRotation) {
-    const Quat q = engine::Euler(GetParam());
+    const Quat q = engine::Euler(GetParam().degrees);
     const Vec3 angles = engine::EulerAngles(q);
     for (int i = 0; i < 3; ++i) {
         EXPECT_GE(angles[i], 0.0f);
@@ -87,10 +106,10 @@ TEST_P(EulerRoundTripTest, EulerAnglesGivesBackTheSameRotation) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Poses, EulerRoundTripTest,
-                         ::testing::Values(Vec3{-4.161f, -30.42f, 90.134f}, Vec3{0, 0, 0},
-                                           Vec3{45, 135, 270}, Vec3{180, 0, 0},
-                                           Vec3{90, 30, 20}, Vec3{-90, 10, 20},
-                                           Vec3{89.9f, 30, 20}, Vec3{-60, -170, 359}));
+                         ::testing::Values(Pose{{-4.161f, -30.42f, 90.134f}}, Pose{{0, 0, 0}},
+                                           Pose{{45, 135, 270}}, Pose{{180, 0, 0}},
+                                           Pose{{90, 30, 20}}, Pose{{-90, 10, 20}},
+                                           Pose{{89.9f, 30, 20}}, Pose{{-60, -170, 359}}));
 
 TEST(EulerAngles, KnownPoseReadsBackInZeroTo360) {
     ExpectNear(engine::EulerAngles(engine::Euler(-4.161f, -30.42f, 90.134f)),
@@ -101,6 +120,10 @@ struct BasisCase {
     Vec3 degrees;
     Vec3 right, up, forward;
 };
+
+void PrintTo(const BasisCase& c, std::ostream* os) {
+    PrintTo(c.degrees, os);
+}
 
 class BasisTest : public EngineTest, public ::testing::WithParamInterface<BasisCase> {};
 
@@ -117,11 +140,12 @@ INSTANTIATE_TEST_SUITE_P(Turns, BasisTest,
                          ::testing::Values(BasisCase{{0, 0, 0}, {1, 0, 0}, {0, 1, 0}, {0, 0, 1}},
                                            BasisCase{{0, 90, 0}, {0, 0, -1}, {0, 1, 0}, {1, 0, 0}},
                                            BasisCase{{-90, 0, 0}, {1, 0, 0}, {0, 0, -1}, {0, 1, 0}},
-                                           BasisCase{{0, 0, 90}, {0, 1, 0}, {-1, 0, 0}, {0, 0, 1}}));
+                                           BasisCase{
+                                               {0, 0, 90}, {0, 1, 0}, {-1, 0, 0}, {0, 0, 1}}));
 
 // A parent posed away from the origin, turned and scaled, and a loose object.
 class ParentingTest : public EngineTest {
-protected:
+  protected:
     void SetUp() override {
         parent = &GameObject::Create("parent")->transform();
         parent->setPosition({1, 2, 3});
@@ -199,6 +223,12 @@ TEST_F(TransformTest, RotateAroundMovesAndTurns) {
 struct LookCase {
     Vec3 from, target;
 };
+
+void PrintTo(const LookCase& c, std::ostream* os) {
+    PrintTo(c.from, os);
+    *os << " to ";
+    PrintTo(c.target, os);
+}
 
 class LookAtTest : public EngineTest, public ::testing::WithParamInterface<LookCase> {};
 
