@@ -31,7 +31,7 @@ const std::array<ModeReward, 5> kModeRewards = {{
 }};
 
 void EnterMode(void (ShopUIManager::*enter)()) {
-    if (ShopUIManager::instance) (ShopUIManager::instance.get()->*enter)();
+    if (ShopUIManager::get) (ShopUIManager::get.get()->*enter)();
 }
 
 }  // namespace

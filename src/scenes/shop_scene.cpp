@@ -10,6 +10,7 @@
 #include "flow/temp_gameplaychanger.h"
 #include "services/attribution_init.h"
 #include "shop/offline_income.h"
+#include "shop/shop_ui_manager.h"
 
 using engine::GameObject;
 using engine::Vec3;
@@ -43,7 +44,7 @@ GameObject* Labelled(const char* name, const char* text, engine::Transform* pare
     return object;
 }
 
-void BuildSettingsPanel(GameObject* canvas) {
+GameObject* BuildSettingsPanel(GameObject* canvas) {
     GameObject* panel = Hidden(GameObject::Create("SettingsUI", &canvas->transform()));
     auto* settings = GameObject::Create("Settings", &canvas->transform())->AddComponent<Settings>();
     settings->settingsUI = panel;
@@ -51,6 +52,27 @@ void BuildSettingsPanel(GameObject* canvas) {
     settings->vibrationOff = Labelled("VibrationOff", "Haptics: OFF", &panel->transform());
     settings->musicOn = Labelled("MusicOn", "Sound: ON", &panel->transform());
     settings->musicOff = Labelled("MusicOff", "Sound: OFF", &panel->transform());
+    return panel;
+}
+
+// The mode panel with its six mode buttons and the ad badges of the five locked modes.
+ShopUIManager* BuildModeSelection(GameObject* canvas, GameObject* settingsPanel) {
+    auto* ui = GameObject::Create("ShopUIManager")->AddComponent<ShopUIManager>();
+    GameObject* panel = Hidden(GameObject::Create("SelectionUI", &canvas->transform()));
+    ui->SelectionUI = panel;
+    ui->settingsUI = settingsPanel;
+    for (const char* mode : {"Thread", "Beads", "Popit", "Scoobie", "Pearl", "Typing"})
+        Labelled(mode, mode, &panel->transform());
+    ui->beadsAd = Labelled("BeadsAd", "AD", &panel->transform());
+    ui->popitAd = Labelled("PopitAd", "AD", &panel->transform());
+    ui->scoobieAd = Labelled("ScoobieAd", "AD", &panel->transform());
+    ui->pearlAd = Labelled("PearlAd", "AD", &panel->transform());
+    ui->typingAd = Labelled("TypingAd", "AD", &panel->transform());
+    ui->mycashText =
+        Labelled("MyCashText", "$ 0", &canvas->transform())->GetComponent<engine::Text>();
+    ui->mycashText2 =
+        Labelled("MyCashText2", "$ 0", &canvas->transform())->GetComponent<engine::Text>();
+    return ui;
 }
 
 void BuildLevelPicker(GameObject* canvas) {
@@ -74,9 +96,14 @@ engine::Ref<GameObject> BuildOfflineIncomePanel(GameObject* canvasRoot) {
     return panel;
 }
 
-void BuildAdServices() {
+void BuildAdServices(const ShopUIManager& ui) {
     GameObject* ads = GameObject::Create("AdManagers");
-    ads->AddComponent<AdManagerSelection>();
+    auto* selection = ads->AddComponent<AdManagerSelection>();
+    selection->beadsAd = ui.beadsAd;
+    selection->popitAd = ui.popitAd;
+    selection->scoobieAd = ui.scoobieAd;
+    selection->pearlAd = ui.pearlAd;
+    selection->typingAd = ui.typingAd;
     ads->AddComponent<AdManagerShop>();
     ads->AddComponent<AttributionInit>();
 }
@@ -93,10 +120,11 @@ void BuildShopScene() {
     GameObject* introShop = Hidden(GameObject::Create("IntroShop"));
     GameObject* overlay = GameObject::Create("OverlayCanvas");
     GameObject* canvas = Hidden(GameObject::Create("Canvas"));
-    BuildSettingsPanel(canvas);
+    GameObject* settingsPanel = BuildSettingsPanel(canvas);
+    ShopUIManager* ui = BuildModeSelection(canvas, settingsPanel);
     BuildLevelPicker(canvas);
     const engine::Ref<GameObject> offlinePanel = BuildOfflineIncomePanel(overlay);
-    BuildAdServices();
+    BuildAdServices(*ui);
 
     auto* launch = GameObject::Create("GameStartOnce")->AddComponent<GameStartOnce>();
     launch->mainCamera = camera;
