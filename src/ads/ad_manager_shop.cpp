@@ -95,7 +95,7 @@ void AdManagerShop::ApplyUpgradeFlags() {
 void AdManagerShop::ApplyGiftBoxFlags() {
     for (const GiftBoxReward& reward : kGiftBoxRewards) {
         if (!(this->*reward.flag)) continue;
-        if (GiftBox::instance) (GiftBox::instance.get()->*reward.callback)();
+        if (GiftBox::get) (GiftBox::get.get()->*reward.callback)();
         this->*reward.flag = false;
     }
 }

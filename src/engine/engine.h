@@ -62,6 +62,14 @@ public:
             if (auto* t = dynamic_cast<T*>(s.get())) return t;
         return nullptr;
     }
+    // Every system of that kind, in the order added (the renderer gathers its quad sources so).
+    template <typename T>
+    std::vector<T*> GetSystems() const {
+        std::vector<T*> out;
+        for (const auto& s : systems_)
+            if (auto* t = dynamic_cast<T*>(s.get())) out.push_back(t);
+        return out;
+    }
 
     void SendApplicationPause(bool paused);
     void RequestQuit(int exitCode = 0);

@@ -15,6 +15,8 @@ struct InputState {
     bool held = false;
     bool down = false;
     bool up = false;
+    bool claimed = false;  // the current primary gesture belongs to the interface
+    bool overUi = false;
     Vec2 pointer{0.0f};
 };
 
@@ -83,9 +85,11 @@ void AgeTouches(InputState& s) {
 
 }  // namespace
 
-bool Input::GetMouseButtonDown(int button) { return button == 0 && State().down; }
-bool Input::GetMouseButton(int button) { return button == 0 && State().held; }
-bool Input::GetMouseButtonUp(int button) { return button == 0 && State().up; }
+bool Input::GetMouseButtonDown(int button) {
+    return button == 0 && State().down && !State().claimed;
+}
+bool Input::GetMouseButton(int button) { return button == 0 && State().held && !State().claimed; }
+bool Input::GetMouseButtonUp(int button) { return button == 0 && State().up && !State().claimed; }
 Vec3 Input::mousePosition() { return Vec3{State().pointer, 0.0f}; }
 int Input::touchCount() { return static_cast<int>(State().touches.size()); }
 
@@ -100,6 +104,7 @@ void Input::Queue(const PointerEvent& event) { State().queued.push_back(event); 
 void Input::BeginTick() {
     InputState& s = State();
     s.down = s.up = false;
+    if (!s.held) s.claimed = false;  // the claimed gesture ended with the last tick's release
     AgeTouches(s);
     s.applied.swap(s.queued);
     s.queued.clear();
@@ -112,5 +117,11 @@ void Input::BeginTick() {
 void Input::Reset() { State() = InputState{}; }
 
 const std::vector<PointerEvent>& Input::TickEvents() { return State().applied; }
+
+void Input::ClaimPointer() { State().claimed = true; }
+
+bool Input::IsPointerOverUi() { return State().overUi || State().claimed; }
+
+void Input::SetPointerOverUi(bool over) { State().overUi = over; }
 
 }  // namespace engine

@@ -38,6 +38,14 @@ public:
     static void Reset();
     // Events applied this tick, for the interface's event system.
     static const std::vector<PointerEvent>& TickEvents();
+
+    // The interface's event system claims a primary press that lands on one of its elements: the
+    // three button reads above stay false from that press through its release, so the scene
+    // does not act on a tap meant for a button. A press on empty space reads as before.
+    static void ClaimPointer();
+    // The primary pointer's last event was over an interface element, or its press is claimed.
+    static bool IsPointerOverUi();
+    static void SetPointerOverUi(bool over);
 };
 
 }  // namespace engine

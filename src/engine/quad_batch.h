@@ -14,6 +14,8 @@ class Camera;
 struct Quad {
     // Bottom-left, bottom-right, top-right, top-left: screen pixels (origin bottom left, z
     // ignored) for a screen layer, world positions for a world layer.
+    // Drawn as the triangles (0, 1, 2) and (0, 2, 3) with either winding; corners 2 and 3 equal
+    // make a triangle (radial fills use that), corner i taking the uv corner of the same name.
     Vec3 corners[4];
     Vec4 uv{0.0f, 0.0f, 1.0f, 1.0f};  // u0, v0, u1, v1
     TexturePtr texture;               // null: plain colour

@@ -28,8 +28,8 @@ constexpr std::string_view kKnownNames[] = {
     setting::kRewardedUnitSelection,
     setting::kRewardedUnitShop,
     setting::kAttributionApiKey,
-    setting::kShareLinkAndroid,
-    setting::kShareLinkIos,
+    setting::kShareShortLink,
+    setting::kShareLink,
     setting::kStoreLink,
     setting::kDeviceModel,
     setting::kAdVideoSeconds,
@@ -70,11 +70,10 @@ const std::map<std::string, std::string, std::less<>>& JsonSettings::Defaults() 
         {std::string(setting::kAdLoadSeconds), "0.2"},
         {std::string(setting::kAdFailLoads), "0"},
         {std::string(setting::kDeviceModel), "Desktop"},
-        {std::string(setting::kShareLinkAndroid),
-         "https://play.google.com/store/apps/details?id=com.loomique.game"},
-        {std::string(setting::kShareLinkIos), "https://apps.apple.com/app/loomique/id0000000000"},
+        {std::string(setting::kShareShortLink), "https://loomique.page.link/get"},
+        {std::string(setting::kShareLink), "https://loomique.page.link/bracelet"},
         {std::string(setting::kStoreLink),
-         "https://play.google.com/store/apps/details?id=com.loomique.game"},
+         "https://play.google.com/store/apps/details?id=com.vantry.loomique"},
     };
     return defaults;
 }

@@ -5,12 +5,13 @@
 
 class GiftBox : public engine::Behaviour {
   public:
-    static inline engine::Ref<GiftBox> instance;
+    static inline engine::Ref<GiftBox> get;
 
-    void Awake() override { instance = this; }
+    void Awake() override { get = this; }
     void UnlockGiftBox4Callback() {}
     void UnlockGiftBox5Callback() {}
     void UnlockGiftBox6Callback() {}
     void UnlockGiftBox7Callback() {}
     void UnlockGiftBox8Callback() {}
+    void StartAnimation() {}
 };

@@ -1,6 +1,7 @@
 // Fixed steps: 0.02 s of scaled time each, as many per tick as the frame time holds.
 #include <gtest/gtest.h>
 
+#include <ostream>
 #include <vector>
 
 #include "engine/behaviour.h"
@@ -29,6 +30,10 @@ struct FixedCase {
     float timeScale;
     std::vector<int> pattern;  // steps per tick, repeated
 };
+
+void PrintTo(const FixedCase& c, std::ostream* os) {
+    *os << c.name;
+}
 
 class FixedStepTest : public EngineTest, public ::testing::WithParamInterface<FixedCase> {};
 

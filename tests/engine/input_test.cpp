@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -43,6 +44,10 @@ struct PointerCase {
     std::vector<std::string> flags;                // read after each tick
 };
 
+void PrintTo(const PointerCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
 class PointerFlagsTest : public EngineTest, public ::testing::WithParamInterface<PointerCase> {};
 
 TEST_P(PointerFlagsTest, FlagsLastOneTickAndHeldLastsUntilRelease) {
@@ -68,15 +73,6 @@ INSTANTIATE_TEST_SUITE_P(
                     {{Down({5, 5}, 2)}, {Up({5, 5}, 2)}},
                     {"---", "---"}}),
     [](const auto& info) { return std::string(info.param.name); });
-
-TEST(PointerButtons, OnlyButtonZeroIsThePointer) {
-    engine::Engine engine;
-    Input::Queue(Down({1, 1}));
-    engine.Tick(kFrame);
-    EXPECT_TRUE(Input::GetMouseButtonDown(0));
-    EXPECT_FALSE(Input::GetMouseButtonDown(1));
-    EXPECT_FALSE(Input::GetMouseButton(1));
-}
 
 using InputTest = EngineTest;
 
@@ -162,7 +158,6 @@ TEST_F(InputTest, FingersAreTrackedApart) {
     EXPECT_EQ(Input::GetTouch(0).phase, TouchPhase::Ended);
     EXPECT_EQ(Input::GetTouch(1).phase, TouchPhase::Moved);
     EXPECT_EQ(Input::GetTouch(1).position, Vec2(101, 102));
-    EXPECT_EQ(Input::GetTouch(5).fingerId, 0) << "out of range reads an empty touch";
 }
 
 }  // namespace

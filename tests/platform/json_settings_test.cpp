@@ -48,9 +48,10 @@ TEST_F(JsonSettingsTest, WithoutFilesTheBuiltInDefaultsApplyAndNoSecretIsSet) {
     EXPECT_DOUBLE_EQ(settings->GetNumber(setting::kAdLoadSeconds, -1), 0.2);
     EXPECT_EQ(settings->GetNumber(setting::kAdFailLoads, -1), 0);
     EXPECT_EQ(settings->Get(setting::kDeviceModel), "Desktop");
-    EXPECT_EQ(settings->Get(setting::kStoreLink), settings->Get(setting::kShareLinkAndroid));
-    EXPECT_EQ(settings->Get(setting::kShareLinkIos),
-              "https://apps.apple.com/app/loomique/id0000000000");
+    EXPECT_EQ(settings->Get(setting::kStoreLink),
+              "https://play.google.com/store/apps/details?id=com.vantry.loomique");
+    EXPECT_EQ(settings->Get(setting::kShareShortLink), "https://loomique.page.link/get");
+    EXPECT_EQ(settings->Get(setting::kShareLink), "https://loomique.page.link/bracelet");
     EXPECT_EQ(settings->Get(setting::kAdSdkKey), "");
     EXPECT_EQ(settings->Get(setting::kRewardedUnitShop), "");
     EXPECT_TRUE(settings->SourceFile().empty());
@@ -157,7 +158,7 @@ TEST(SettingRulesTest, KeysAndUnitIdentifiersAreSecretAndLinksAreNot) {
                  {setting::kRewardedUnitShop, true},
                  {setting::kAttributionApiKey, true},
                  {"push_token", true},
-                 {setting::kShareLinkAndroid, false},
+                 {setting::kShareShortLink, false},
                  {setting::kStoreLink, false},
                  {setting::kDeviceModel, false},
                  {setting::kAdVideoSeconds, false}};

@@ -32,7 +32,7 @@ TEST(IsWebLinkTest, AcceptsOnlyHttpAndHttpsLinksWithAHost) {
         const char* url;
         bool accepted;
     } cases[] = {
-        {"https://play.google.com/store/apps/details?id=com.loomique.game", true},
+        {"https://play.google.com/store/apps/details?id=com.vantry.loomique", true},
         {"http://example.com", true},
         {"HTTPS://EXAMPLE.COM/Path", true},
         {"https://example.com/$(rm${IFS}-rf${IFS}~)", true},  // harmless: it is never a command

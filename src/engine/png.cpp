@@ -1,0 +1,118 @@
+#include "engine/png.h"
+
+#include <fcntl.h>
+#include <stb/stb_image.h>
+#include <stb/stb_image_write.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstring>
+#include <limits>
+
+namespace engine {
+namespace {
+
+constexpr std::uint8_t kSignature[8] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1A, '\n'};
+
+std::size_t RowBytes(int width) { return static_cast<std::size_t>(width) * 4; }
+
+// Swaps row order between bottom-up (textures) and top-down (files).
+void CopyFlipped(const std::uint8_t* from, std::uint8_t* to, int width, int height) {
+    const std::size_t row = RowBytes(width);
+    for (int y = 0; y < height; ++y)
+        std::memcpy(to + row * static_cast<std::size_t>(height - 1 - y),
+                    from + row * static_cast<std::size_t>(y), row);
+}
+
+void AppendBytes(void* context, void* data, int size) {
+    auto* out = static_cast<std::vector<std::uint8_t>*>(context);
+    const auto* bytes = static_cast<const std::uint8_t*>(data);
+    out->insert(out->end(), bytes, bytes + size);
+}
+
+bool LooksLikePng(std::span<const std::uint8_t> bytes) {
+    return bytes.size() >= sizeof(kSignature) &&
+           std::memcmp(bytes.data(), kSignature, sizeof(kSignature)) == 0 &&
+           bytes.size() <= static_cast<std::size_t>(std::numeric_limits<int>::max());
+}
+
+// Reads the header alone, so an absurd declared size is refused before any allocation.
+bool HasSaneSize(std::span<const std::uint8_t> bytes) {
+    int width = 0, height = 0, channels = 0;
+    if (!stbi_info_from_memory(bytes.data(), static_cast<int>(bytes.size()), &width, &height,
+                               &channels))
+        return false;
+    return width > 0 && height > 0 && width <= kMaxPngSide && height <= kMaxPngSide &&
+           std::int64_t{width} * height <= kMaxPngPixels;
+}
+
+std::string ErrnoText(const char* what, const std::filesystem::path& path) {
+    return std::string(what) + " " + path.string() + ": " + std::strerror(errno);
+}
+
+bool WriteAll(int fd, const std::vector<std::uint8_t>& bytes) {
+    std::size_t done = 0;
+    while (done < bytes.size()) {
+        const ssize_t n = ::write(fd, bytes.data() + done, bytes.size() - done);
+        if (n < 0 && errno == EINTR) continue;
+        if (n <= 0) return false;
+        done += static_cast<std::size_t>(n);
+    }
+    return true;
+}
+
+bool WriteFileAtomically(const std::vector<std::uint8_t>& bytes, const std::filesystem::path& path,
+                         std::string* error) {
+    std::filesystem::path temp = path;
+    temp += ".tmp-" + std::to_string(::getpid());
+    const int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+    if (fd < 0) {
+        *error = ErrnoText("cannot create", temp);
+        return false;
+    }
+    const bool written = WriteAll(fd, bytes) && ::fsync(fd) == 0;
+    if (!written) *error = ErrnoText("cannot write", temp);
+    ::close(fd);
+    if (written && ::rename(temp.c_str(), path.c_str()) == 0) return true;
+    if (written) *error = ErrnoText("cannot rename to", path);
+    ::unlink(temp.c_str());
+    return false;
+}
+
+}  // namespace
+
+std::vector<std::uint8_t> EncodePng(const Texture& texture) {
+    const int w = texture.width(), h = texture.height();
+    if (w <= 0 || h <= 0 || texture.pixels().size() != RowBytes(w) * static_cast<std::size_t>(h))
+        return {};
+    std::vector<std::uint8_t> topDown(texture.pixels().size());
+    CopyFlipped(texture.pixels().data(), topDown.data(), w, h);
+    std::vector<std::uint8_t> out;
+    const int stride = static_cast<int>(RowBytes(w));
+    if (!stbi_write_png_to_func(AppendBytes, &out, w, h, 4, topDown.data(), stride)) return {};
+    return out;
+}
+
+std::optional<Texture> DecodePng(std::span<const std::uint8_t> bytes) {
+    if (!LooksLikePng(bytes) || !HasSaneSize(bytes)) return std::nullopt;
+    int width = 0, height = 0, channels = 0;
+    stbi_uc* data = stbi_load_from_memory(bytes.data(), static_cast<int>(bytes.size()), &width,
+                                          &height, &channels, 4);
+    if (!data) return std::nullopt;
+    Texture texture;
+    texture.Resize(width, height);
+    CopyFlipped(data, texture.pixels().data(), width, height);
+    stbi_image_free(data);
+    return texture;
+}
+
+bool SavePng(const Texture& texture, const std::filesystem::path& path, std::string* error) {
+    const std::vector<std::uint8_t> bytes = EncodePng(texture);
+    if (bytes.empty()) {
+        *error = "cannot encode an empty picture as " + path.string();
+        return false;
+    }
+    return WriteFileAtomically(bytes, path, error);
+}
+
+}  // namespace engine
