@@ -3,7 +3,9 @@
 #include "engine/mesh_renderer.h"
 #include "platform/services.h"
 
-void ChangeExpression::Start() { StartCoroutine(ChangeFaces()); }
+void ChangeExpression::Start() {
+    StartCoroutine(ChangeFaces());
+}
 
 void ChangeExpression::ShowFace(std::int32_t face) {
     auto* renderer = gameObject().GetComponentInChildren<engine::MeshRenderer>();

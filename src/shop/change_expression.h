@@ -7,7 +7,7 @@
 #include "engine/material.h"
 
 class ChangeExpression : public engine::Behaviour {
-public:
+  public:
     std::vector<engine::MaterialPtr> expressions;
     std::int32_t random = 0;
     std::int32_t lastRandom = 0;
@@ -15,7 +15,7 @@ public:
 
     void Start() override;
 
-private:
+  private:
     engine::Routine ChangeFaces();
     void ShowFace(std::int32_t face);
 };

@@ -50,7 +50,9 @@ void Show(const engine::Ref<engine::GameObject>& o, bool visible) {
     if (o) o->SetActive(visible);
 }
 
-bool IsVip(std::int32_t index) { return index >= 0 && index <= 11 && keys::IsVipCustomer(index); }
+bool IsVip(std::int32_t index) {
+    return index >= 0 && index <= 11 && keys::IsVipCustomer(index);
+}
 
 }  // namespace
 
@@ -79,8 +81,10 @@ void CharacterAnimationControl::Start() {
     characterIndex = prefs.GetInt(keys::CharacterIndex);
     if (characterIndex > 11 || characterIndex < 0) characterIndex = 0;
     const std::int32_t dialog = prefs.GetInt(keys::Dialog);
-    if (dialog == 1) dialogEnd = true;
-    else if (dialog == 0) dialogStart = true;
+    if (dialog == 1)
+        dialogEnd = true;
+    else if (dialog == 0)
+        dialogStart = true;
     if (deskStandPoint) character = CreateCustomer(characterIndex, *deskStandPoint);
     if (instanciatePoint) character2 = CreateCustomer(characterIndex + 1, *instanciatePoint);
     if (character2)
@@ -129,7 +133,8 @@ void CharacterAnimationControl::AskingPhase() {
         if (Rating::get) Rating::get->ShowRating();
         Show(customerUI, true);
     }
-    if (conversationBubbleText) conversationBubbleText->text = std::string(AskingPhrase(characterIndex));
+    if (conversationBubbleText)
+        conversationBubbleText->text = std::string(AskingPhrase(characterIndex));
     if (PhraseIndex(characterIndex) == 2) Show(specialCharacterText, true);
 }
 
@@ -144,7 +149,8 @@ void CharacterAnimationControl::ReceivingPhase() {
         once5 = true;
         Show(conversationBubble, true);
     }
-    if (conversationBubbleText) conversationBubbleText->text = std::string(ThanksPhrase(characterIndex));
+    if (conversationBubbleText)
+        conversationBubbleText->text = std::string(ThanksPhrase(characterIndex));
 }
 
 void CharacterAnimationControl::AfterSelectingGiftBox_NextButton() {
@@ -157,7 +163,10 @@ void CharacterAnimationControl::AfterSelectingGiftBox_NextButton() {
 
 engine::Routine CharacterAnimationControl::React() {
     const int r = platform::Services::Get().random->Range(0, 100);
-    const char* reaction = r < 25 ? "boxSelected1" : r < 50 ? "boxSelected2" : r < 75 ? "boxSelected3" : "boxSelected4";
+    const char* reaction = r < 25   ? "boxSelected1"
+                           : r < 50 ? "boxSelected2"
+                           : r < 75 ? "boxSelected3"
+                                    : "boxSelected4";
     SetAnimatorBool(reaction, true);
     co_await engine::WaitForSeconds{4.0f};
     transferBoxtoHand = true;
@@ -208,7 +217,9 @@ void CharacterAnimationControl::Leaving() {
     }
 }
 
-void CharacterAnimationControl::NoThanksVIP() { StartCoroutine(RefuseVip()); }
+void CharacterAnimationControl::NoThanksVIP() {
+    StartCoroutine(RefuseVip());
+}
 
 engine::Routine CharacterAnimationControl::RefuseVip() {
     Show(VIPUi, false);

@@ -11,7 +11,7 @@
 #include "engine/text.h"
 
 class CharacterAnimationControl : public engine::Behaviour {
-public:
+  public:
     engine::Ref<engine::Transform> instanciatePoint;
     std::vector<engine::Prefab> characters;  // customer templates by index, at least 13
     engine::Ref<engine::Transform> deskStandPoint;
@@ -47,7 +47,7 @@ public:
     static std::string_view AskingPhrase(std::int32_t index);
     static std::string_view ThanksPhrase(std::int32_t index);
 
-private:
+  private:
     engine::GameObject* CreateCustomer(std::int32_t index, const engine::Transform& at);
     void SetAnimatorBool(std::string_view name, bool value);
     void AskingPhase();

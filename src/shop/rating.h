@@ -7,7 +7,7 @@
 #include "engine/ref.h"
 
 class Rating : public engine::Behaviour {
-public:
+  public:
     static inline engine::Ref<Rating> get;
 
     engine::Ref<engine::GameObject> ratingBox;

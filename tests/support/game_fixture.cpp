@@ -15,6 +15,7 @@ GameFixture::GameFixture() : services_(platform::MakeTestServices()), doubles_(s
     doubles_.settings->Set(platform::setting::kRewardedUnitShop, std::string(kShopUnit));
     doubles_.settings->Set(platform::setting::kAttributionApiKey,
                            "TESTATTRIBUTIONKEY00000000000000");
+    doubles_.settings->Set(platform::setting::kStoreLink, std::string(kStoreLink));
     install_ = std::make_unique<platform::ScopedServicesInstall>(*services_.services);
     engine::Audio::Reset();
     engine_ = std::make_unique<engine::Engine>();

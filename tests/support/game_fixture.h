@@ -21,6 +21,8 @@ inline constexpr float kFrame = 1.0f / 60.0f;
 inline constexpr std::string_view kCraftingUnit = "unit-crafting";
 inline constexpr std::string_view kSelectionUnit = "unit-selection";
 inline constexpr std::string_view kShopUnit = "unit-shop";
+inline constexpr std::string_view kStoreLink =
+    "https://play.google.com/store/apps/details?id=com.vantry.loomique";
 
 class GameFixture : public ::testing::Test {
   protected:
