@@ -132,5 +132,5 @@ void AdManager::ApplyIncomeDoubling() {
     const auto doubled = static_cast<std::uint32_t>(prefs.GetInt(keys::CurrentIncome)) << 1;
     prefs.SetInt(keys::CurrentIncome, static_cast<std::int32_t>(doubled));
     claim2xIncome = false;
-    if (IncomeManager::instance) IncomeManager::instance->StartCashAnimation();
+    if (IncomeManager::get) IncomeManager::get->StartCashAnimation();
 }

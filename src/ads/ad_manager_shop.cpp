@@ -77,7 +77,7 @@ void AdManagerShop::ApplyRaisedFlags() {
     ApplyUpgradeFlags();
     ApplyGiftBoxFlags();
     if (claim2xIncome) {
-        if (OfflineIncome::instance) OfflineIncome::instance->Claim2xCallback();
+        if (OfflineIncome::get) OfflineIncome::get->Claim2xCallback();
         claim2xIncome = false;
     }
 }

@@ -79,7 +79,7 @@ void GameStartOnce::ShowOfflineIncome() {
     prefs.SetInt(keys::OfflineIncome, offlineIncome);
     if (offlineIncome <= 0) return;
     if (offlineIncomeScreen) offlineIncomeScreen->SetActive(true);
-    if (OfflineIncome::instance) OfflineIncome::instance->UpdateValues();
+    if (OfflineIncome::get) OfflineIncome::get->UpdateValues();
 }
 
 engine::Routine GameStartOnce::OpeningSequence() {

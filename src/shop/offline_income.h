@@ -1,29 +1,45 @@
-// The offline income panel: offers the cash earned while the game was closed.
+// The offline income panel: offers the cash earned while the game was closed, with a video that
+// doubles it. It also keeps the per-minute rate up to date at every shop visit.
 #pragma once
 #include <cstdint>
 
+#include "engine/audio_source.h"
 #include "engine/behaviour.h"
 #include "engine/ref.h"
 #include "engine/text.h"
 
 class OfflineIncome : public engine::Behaviour {
   public:
-    static inline engine::Ref<OfflineIncome> instance;
+    static inline engine::Ref<OfflineIncome> get;
 
     std::int32_t offlineIncomeRate = 0;
     std::int32_t offlineIncome = 0;
-    float myCash = 0.0f;
-    float increasedCash = 0.0f;
+    std::int32_t currentLevel = 0;
     engine::Ref<engine::Text> offlineIncomeRateText;
     engine::Ref<engine::Text> offlineIncomeText;
-    engine::Ref<engine::Text> myCashText;
+    float myCash = 0.0f;
     engine::Ref<engine::GameObject> offlineIncomeUI;
     engine::Ref<engine::GameObject> cashanim;
+    engine::Ref<engine::AudioSource> cashCollect;
+    bool startCashAnim = false;
+    float deltaTime = 0.0f;
+    float increasedCash = 0.0f;
+    engine::Ref<engine::Text> myCashText;
 
-    void Awake() override;
+    // 3 x L - 1 dollars per minute away.
+    static std::int32_t RateFor(std::int32_t level);
 
-    // Reads "OfflineIncome" into the pay label.
+    void Awake() override { get = this; }
+    void Start() override;
+    void Update() override;
+
     void UpdateValues();
-    // The doubling video was watched: pays twice the offline income at once.
+    void noThanks();
+    void Claim2x();
     void Claim2xCallback();
+
+  private:
+    void Collect(std::int64_t amount, bool countUp);
+    void CountUp();
+    bool collected_ = false;  // the offer is paid once, by one of its two buttons
 };

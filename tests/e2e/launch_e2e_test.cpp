@@ -35,10 +35,12 @@ TEST(LaunchEndToEnd, LaunchWaitQuitLeavesTheLaunchStamp) {
 
 TEST(LaunchEndToEnd, TwoLaunches45MinutesApartPayTheOfflineRate) {
     TempDir dir;
-    ASSERT_EQ(RunLoomique(Headless(dir, {"--now", "2026-06-01T09:00", "--set",
-                                         "OfflineIncomeRate=11", "--autoplay", "launch,quit"}))
-                  .exitCode,
-              0);
+    // Day 4: the shop keeps the rate at 3 x 4 - 1 = 11 dollars a minute.
+    ASSERT_EQ(
+        RunLoomique(Headless(dir, {"--now", "2026-06-01T09:00", "--set", "OfflineIncomeRate=11",
+                                   "--set", "CurrentLevel=4", "--autoplay", "launch,quit"}))
+            .exitCode,
+        0);
     const auto second =
         RunLoomique(Headless(dir, {"--now", "2026-06-01T09:45", "--autoplay", "launch,quit"}));
     ASSERT_EQ(second.exitCode, 0) << second.err;

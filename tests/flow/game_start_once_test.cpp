@@ -20,11 +20,11 @@ class GameStartOnceTest : public GameFixture {
   protected:
     void SetUp() override { RegisterGameScenes(); }
 
-    // A previous launch `away` before now, with the given per-minute rate.
-    void PreviousLaunch(std::chrono::system_clock::duration away, int rate) {
+    // A previous launch `away` before now, at a level (the shop keeps the rate at 3 x L - 1).
+    void PreviousLaunch(std::chrono::system_clock::duration away, int level) {
         SetPref(keys::IsGameOpened, 1);
         SetPrefText(keys::LastTime, clock().FormatGeneral(clock().Now() - away));
-        SetPref(keys::OfflineIncomeRate, rate);
+        SetPref(keys::CurrentLevel, level);
     }
 
     bool PanelShown() {
@@ -69,7 +69,7 @@ TEST_F(GameStartOnceTest, OpeningSequenceShowsTheShopInterfaceAt5Point3Seconds) 
 struct AwayCase {
     const char* name;
     std::chrono::system_clock::duration away;
-    int rate;
+    int level;
     int expectedIncome;
     bool panel;
 };
@@ -78,7 +78,7 @@ class AwayTest : public GameStartOnceTest, public ::testing::WithParamInterface<
 
 TEST_P(AwayTest, PaysTheMinutesPartAtTheRate) {
     const AwayCase& c = GetParam();
-    PreviousLaunch(c.away, c.rate);
+    PreviousLaunch(c.away, c.level);
     OpenShop();
     StepSeconds(3.7f, kDt);
     EXPECT_FALSE(PanelShown()) << "the panel waits for 3.8 s";
@@ -90,26 +90,35 @@ TEST_P(AwayTest, PaysTheMinutesPartAtTheRate) {
 
 INSTANTIATE_TEST_SUITE_P(
     Spans, AwayTest,
-    ::testing::Values(AwayCase{"FortyFiveMinutesAtLevel4", 45min, 11, 495, true},
-                      AwayCase{"OneHourExactly", 1h, 11, 0, false},
-                      AwayCase{"ThreeDaysFiveHours59Minutes", 24h * 3 + 5h + 59min, 11, 649, true},
-                      AwayCase{"TwoHoursTenMinutes", 2h + 10min, 5, 50, true},
-                      AwayCase{"ClockSetBackTenMinutes", -10min, 11, -110, false},
-                      AwayCase{"NoRateYet", 30min, 0, 0, false}),
+    ::testing::Values(AwayCase{"FortyFiveMinutesAtLevel4", 45min, 4, 495, true},
+                      AwayCase{"OneHourExactly", 1h, 4, 0, false},
+                      AwayCase{"ThreeDaysFiveHours59Minutes", 24h * 3 + 5h + 59min, 4, 649, true},
+                      AwayCase{"TwoHoursTenMinutesAtLevel2", 2h + 10min, 2, 50, true},
+                      AwayCase{"ClockSetBackTenMinutes", -10min, 4, -110, false},
+                      AwayCase{"FreshLevelReadsAsOne", 30min, 0, 60, true}),
     [](const auto& info) { return std::string(info.param.name); });
 
-TEST_F(GameStartOnceTest, HugeRateIsKeptInsideTheStoredRange) {
-    PreviousLaunch(59min, std::numeric_limits<std::int32_t>::max());
-    OpenShop();
-    StepSeconds(4.0f, kDt);
-    EXPECT_EQ(Pref(keys::OfflineIncome), std::numeric_limits<std::int32_t>::max());
+// Without the shop's panel nothing refreshes the rate: what is stored is used as it stands.
+TEST_F(GameStartOnceTest, StoredRateIsUsedAndKeptInsideTheStoredRange) {
+    const std::pair<int, int> cases[] = {
+        {0, 0},
+        {std::numeric_limits<std::int32_t>::max(), std::numeric_limits<std::int32_t>::max()}};
+    for (const auto& [rate, expected] : cases) {
+        SetPref(keys::IsGameOpened, 1);
+        SetPrefText(keys::LastTime, clock().FormatGeneral(clock().Now() - 59min));
+        SetPref(keys::OfflineIncomeRate, rate);
+        BuildScene([] { engine::GameObject::Create("Launch")->AddComponent<GameStartOnce>(); });
+        StepSeconds(4.0f, kDt);
+        EXPECT_EQ(Pref(keys::OfflineIncome), expected) << rate;
+        engine::DestroyImmediate(&GameStartOnce::Instance->gameObject());
+    }
 }
 
 TEST_F(GameStartOnceTest, UnreadableLastTimeCountsAsNotAwayAndIsRewritten) {
     for (const char* garbage : {"yesterday-ish", "", "31/31/2026 99:99:99", "\xff\xfe"}) {
         SCOPED_TRACE(garbage);
         SetPref(keys::IsGameOpened, 1);
-        SetPref(keys::OfflineIncomeRate, 11);
+        SetPref(keys::CurrentLevel, 4);
         SetPrefText(keys::LastTime, garbage);
         log().Clear();
         OpenShop();
