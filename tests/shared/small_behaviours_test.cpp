@@ -1,6 +1,8 @@
 // Zoom, restart, spinners, frame-rate readout and the rocking toy.
 #include "engine/game_object.h"
+#include "engine/screen.h"
 #include "engine/text.h"
+#include "engine/ui/image.h"
 #include "flow/saved_keys.h"
 #include "flow/scene_map.h"
 #include "shared/fps.h"
@@ -8,6 +10,8 @@
 #include "shared/rotate_beads.h"
 #include "shared/rotate_burst.h"
 #include "shared/rotate_scoobie.h"
+#include "shared/screen_resolution.h"
+#include "shared/shine_ui.h"
 #include "shared/top_ui_zoom_effect.h"
 #include "shared/ui_manager.h"
 #include "support/game_fixture.h"
@@ -133,6 +137,42 @@ TEST_F(SmallBehavioursTest, RockingToySwitchesPivotsOnEachPress) {
     Step(1);
     EXPECT_NEAR(std::fmod(leftBefore - toy->LeftP1->transform().eulerAngles().z + 360.0f, 360.0f),
                 1.0f, 1e-3f);
+}
+
+}  // namespace
+
+namespace {
+
+class ShineAndResolutionTest : public testing_support::GameFixture {};
+
+TEST_F(ShineAndResolutionTest, ShineSweepsRestsAndRestarts) {
+    ShineUI* shine = nullptr;
+    auto material = std::make_shared<engine::Material>("Shine", engine::ShaderKind::Shine);
+    BuildScene([&] {
+        GameObject* o = GameObject::Create("Shine");
+        o->AddComponent<engine::Image>()->material = material;
+        shine = o->AddComponent<ShineUI>();
+    });
+    StepSeconds(1.0f, 0.05f);
+    EXPECT_NEAR(material->GetFloat("_ShineLocation"), 0.5f, 0.03f);
+    StepSeconds(1.1f, 0.05f);  // 2.1 s into the sweep
+    EXPECT_EQ(material->GetFloat("_ShineLocation"), 1.0f);
+    StepSeconds(0.4f, 0.05f);  // past 2.4 s: the sweep starts again
+    EXPECT_LT(shine->deltaTime, 0.2f);
+    EXPECT_LT(material->GetFloat("_ShineLocation"), 0.1f);
+}
+
+TEST_F(ShineAndResolutionTest, ResolutionShrinksOncePerLaunch) {
+    engine::Display::Reset();
+    engine::Display::SetNativeResolution({1000, 2000, 60});
+    BuildScene([] { GameObject::Create("Res")->AddComponent<ScreenResolution>(); });
+    EXPECT_EQ(engine::Screen::width(), 800);
+    EXPECT_EQ(engine::Screen::height(), 1600);
+    BuildScene([] { GameObject::Create("Res2")->AddComponent<ScreenResolution>(); });
+    EXPECT_EQ(engine::FindObjectsOfType<ScreenResolution>().size(), 1u);
+    EXPECT_EQ(engine::Screen::width(), 800) << "a second scene does not shrink again";
+    engine::DestroyImmediate(&ScreenResolution::Instance->gameObject());
+    engine::Display::Reset();
 }
 
 }  // namespace
