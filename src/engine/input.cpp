@@ -88,8 +88,12 @@ void AgeTouches(InputState& s) {
 bool Input::GetMouseButtonDown(int button) {
     return button == 0 && State().down && !State().claimed;
 }
-bool Input::GetMouseButton(int button) { return button == 0 && State().held && !State().claimed; }
-bool Input::GetMouseButtonUp(int button) { return button == 0 && State().up && !State().claimed; }
+bool Input::GetMouseButton(int button) {
+    return button == 0 && State().held && !State().claimed;
+}
+bool Input::GetMouseButtonUp(int button) {
+    return button == 0 && State().up && !State().claimed;
+}
 Vec3 Input::mousePosition() { return Vec3{State().pointer, 0.0f}; }
 int Input::touchCount() { return static_cast<int>(State().touches.size()); }
 
@@ -118,10 +122,16 @@ void Input::Reset() { State() = InputState{}; }
 
 const std::vector<PointerEvent>& Input::TickEvents() { return State().applied; }
 
-void Input::ClaimPointer() { State().claimed = true; }
+void Input::ClaimPointer() {
+    State().claimed = true;
+}
 
-bool Input::IsPointerOverUi() { return State().overUi || State().claimed; }
+bool Input::IsPointerOverUi() {
+    return State().overUi || State().claimed;
+}
 
-void Input::SetPointerOverUi(bool over) { State().overUi = over; }
+void Input::SetPointerOverUi(bool over) {
+    State().overUi = over;
+}
 
 }  // namespace engine

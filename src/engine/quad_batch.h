@@ -29,6 +29,9 @@ struct QuadLayer {
     // Screen layers without a camera are drawn over everything after the last camera; otherwise
     // the layer is drawn right after that camera's scene.
     Ref<Camera> camera;
+    // World layers without a camera are drawn by every camera that sees this object layer
+    // (0 to 31), as particles on an object's layer are.
+    int layer = 0;
     int sortingOrder = 0;  // higher draws later, within the same camera
     std::vector<Quad> quads;
 };

@@ -60,7 +60,7 @@ using RenderTexturePtr = std::shared_ptr<RenderTexture>;
 // A region of a texture drawn in the interface, with its pivot as a fraction of the rect.
 struct Sprite {
     TexturePtr texture;
-    Vec4 rect{0.0f, 0.0f, 1.0f, 1.0f};  // x, y, width, height in texels; zero size: whole texture
+    Vec4 rect{0.0f};  // x, y, width, height in texels; zero size (the default): whole texture
     Vec2 pivot{0.5f, 0.5f};
 };
 
