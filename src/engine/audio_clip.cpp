@@ -3,8 +3,7 @@
 namespace engine {
 
 int AudioClip::frameCount() const {
-    return channels > 0 ? static_cast<int>(samples.size() / static_cast<std::size_t>(channels))
-                        : 0;
+    return channels > 0 ? static_cast<int>(samples.size() / static_cast<std::size_t>(channels)) : 0;
 }
 
 float AudioClip::length() const {

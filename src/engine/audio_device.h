@@ -14,7 +14,7 @@ struct AudioVoice {
 };
 
 class AudioDevice {
-public:
+  public:
     virtual ~AudioDevice() = default;
     // Starts the clip at the given speed (1 is as recorded) and volume (0 to 1); an empty voice
     // when nothing could play it.

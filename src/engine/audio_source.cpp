@@ -7,7 +7,9 @@
 
 namespace engine {
 namespace {
-double Now() { return static_cast<double>(Time::unscaledTime()); }
+double Now() {
+    return static_cast<double>(Time::unscaledTime());
+}
 }  // namespace
 
 void AudioSource::Play() {
@@ -38,14 +40,20 @@ bool AudioSource::isPlaying() const {
     return Now() + Time::timeSlack < std::max(mainEnd_, oneShotEnd_);
 }
 
-float AudioSource::playbackPitch() const { return std::clamp(pitch, 0.1f, 4.0f); }
+float AudioSource::playbackPitch() const {
+    return std::clamp(pitch, 0.1f, 4.0f);
+}
 
 void AudioSource::OnEnable() {
     if (playOnAwake && clip) Play();
 }
 
-void AudioSource::OnDisable() { Stop(); }
+void AudioSource::OnDisable() {
+    Stop();
+}
 
-bool AudioSource::CanPlay() const { return !destroyed && isActiveAndEnabled(); }
+bool AudioSource::CanPlay() const {
+    return !destroyed && isActiveAndEnabled();
+}
 
 }  // namespace engine

@@ -8,7 +8,7 @@
 namespace engine {
 
 class AudioSource : public Behaviour {
-public:
+  public:
     AudioClipPtr clip;
     float volume = 1.0f;  // 0 to 1; followed while playing
     float pitch = 1.0f;   // playback speed, 0.1 to 4; taken when a sound starts
@@ -27,7 +27,7 @@ public:
     void OnEnable() override;
     void OnDisable() override;
 
-private:
+  private:
     bool CanPlay() const;
 
     bool mainLooping_ = false;

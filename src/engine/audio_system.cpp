@@ -21,7 +21,9 @@ std::unique_ptr<AudioDevice> OpenDevice(const AudioSystemOptions& options) {
     return device;
 }
 
-double Now() { return static_cast<double>(Time::unscaledTime()); }
+double Now() {
+    return static_cast<double>(Time::unscaledTime());
+}
 
 }  // namespace
 

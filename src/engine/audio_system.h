@@ -20,7 +20,7 @@ struct AudioSystemOptions {
 };
 
 class AudioSystem : public EngineSystem {
-public:
+  public:
     // Opens the SDL2_mixer device unless told not to; logs one line when it stays silent.
     explicit AudioSystem(AudioSystemOptions options = {});
     // Plays through the given device; null stays silent.
@@ -47,7 +47,7 @@ public:
     // Runs once per tick.
     void Animate() override;
 
-private:
+  private:
     struct Voice {
         Ref<AudioSource> source;
         AudioClipPtr clip;  // kept alive while it sounds
