@@ -4,6 +4,7 @@
 #include "engine/audio.h"
 #include "engine/input.h"
 #include "engine/time.h"
+#include "engine/ui/ui_system.h"
 #include "scenes/scene_registry.h"
 
 namespace testing_support {
@@ -20,6 +21,7 @@ GameFixture::GameFixture() : services_(platform::MakeTestServices()), doubles_(s
     engine::Audio::Reset();
     engine_ = std::make_unique<engine::Engine>();
     engine_->AddSystem(std::make_unique<engine::AnimationSystem>());
+    engine_->AddSystem(std::make_unique<engine::UiSystem>());
 }
 
 GameFixture::~GameFixture() {
