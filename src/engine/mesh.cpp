@@ -69,46 +69,91 @@ void Mesh::Clear() {
 
 namespace {
 
+struct Channels {
+    bool normals = false, uv = false, colors = false;
+};
+
 // Appends one instance's vertices; returns the index offset of the appended block.
-std::uint32_t AppendVertices(Mesh& out, const Mesh::CombineInstance& in, bool anyNormals,
-                             bool anyUv, bool anyColors) {
+std::uint32_t AppendVertices(Mesh& out, const Mesh::CombineInstance& in, Channels ch) {
     const Mesh& src = *in.mesh;
     const auto offset = static_cast<std::uint32_t>(out.vertices.size());
-    const Mat4 m = in.useTransform ? in.transform : Mat4(1.0f);
-    const glm::mat3 nm = glm::transpose(glm::inverse(glm::mat3(m)));
-    for (std::size_t i = 0; i < src.vertices.size(); ++i) {
-        out.vertices.push_back(Vec3(m * Vec4(src.vertices[i], 1.0f)));
-        if (anyNormals) {
-            const Vec3 n = i < src.normals.size() ? nm * src.normals[i] : Vec3(0, 1, 0);
-            out.normals.push_back(glm::length(n) > 0.0f ? glm::normalize(n) : n);
+    const std::size_t n = src.vertices.size();
+    if (in.useTransform) {
+        const Mat4 m = in.transform;
+        const glm::mat3 nm = glm::transpose(glm::inverse(glm::mat3(m)));
+        for (const Vec3& v : src.vertices) out.vertices.push_back(Vec3(m * Vec4(v, 1.0f)));
+        if (ch.normals)
+            for (std::size_t i = 0; i < n; ++i) {
+                const Vec3 t = i < src.normals.size() ? nm * src.normals[i] : Vec3(0, 1, 0);
+                const float len = glm::length(t);
+                out.normals.push_back(len > 0.0f ? t / len : t);
+            }
+    } else {
+        out.vertices.insert(out.vertices.end(), src.vertices.begin(), src.vertices.end());
+        if (ch.normals) {
+            out.normals.insert(out.normals.end(), src.normals.begin(), src.normals.end());
+            out.normals.resize(out.vertices.size(), Vec3(0, 1, 0));
         }
-        if (anyUv) out.uv.push_back(i < src.uv.size() ? src.uv[i] : Vec2(0.0f));
-        if (anyColors) out.colors.push_back(i < src.colors.size() ? src.colors[i] : Vec4(1.0f));
+    }
+    if (ch.uv) {
+        out.uv.insert(out.uv.end(), src.uv.begin(), src.uv.end());
+        out.uv.resize(out.vertices.size(), Vec2(0.0f));
+    }
+    if (ch.colors) {
+        out.colors.insert(out.colors.end(), src.colors.begin(), src.colors.end());
+        out.colors.resize(out.vertices.size(), Vec4(1.0f));
     }
     return offset;
 }
 
 }  // namespace
 
-void Mesh::CombineMeshes(const std::vector<CombineInstance>& instances, bool mergeSubMeshes) {
+namespace {
+
+Channels ChannelsOf(const std::vector<std::vector<Mesh::CombineInstance>>& groups,
+                    std::size_t* vertexCount) {
+    Channels ch;
+    *vertexCount = 0;
+    for (const auto& group : groups)
+        for (const auto& in : group) {
+            if (!in.mesh) continue;
+            ch.normals |= !in.mesh->normals.empty();
+            ch.uv |= !in.mesh->uv.empty();
+            ch.colors |= !in.mesh->colors.empty();
+            *vertexCount += in.mesh->vertices.size();
+        }
+    return ch;
+}
+
+}  // namespace
+
+void Mesh::CombineGroups(const std::vector<std::vector<CombineInstance>>& groups) {
     Clear();
-    bool anyNormals = false, anyUv = false, anyColors = false;
-    for (const auto& in : instances) {
-        if (!in.mesh) continue;
-        anyNormals |= !in.mesh->normals.empty();
-        anyUv |= !in.mesh->uv.empty();
-        anyColors |= !in.mesh->colors.empty();
-    }
-    subMeshes_.assign(mergeSubMeshes ? 1 : std::max<std::size_t>(instances.size(), 1), {});
-    for (std::size_t k = 0; k < instances.size(); ++k) {
-        const auto& in = instances[k];
-        if (!in.mesh) continue;
-        const std::uint32_t offset = AppendVertices(*this, in, anyNormals, anyUv, anyColors);
-        auto& target = subMeshes_[mergeSubMeshes ? 0 : k];
-        for (std::uint32_t index : in.mesh->GetTriangles(in.subMeshIndex))
-            target.push_back(index + offset);
-    }
+    std::size_t vertexCount = 0;
+    const Channels ch = ChannelsOf(groups, &vertexCount);
+    vertices.reserve(vertexCount);
+    if (ch.normals) normals.reserve(vertexCount);
+    if (ch.uv) uv.reserve(vertexCount);
+    if (ch.colors) colors.reserve(vertexCount);
+    subMeshes_.assign(groups.size(), {});
+    for (std::size_t g = 0; g < groups.size(); ++g)
+        for (const auto& in : groups[g]) {
+            if (!in.mesh) continue;
+            const std::uint32_t offset = AppendVertices(*this, in, ch);
+            for (std::uint32_t index : in.mesh->GetTriangles(in.subMeshIndex))
+                subMeshes_[g].push_back(index + offset);
+        }
     MarkChanged();
+}
+
+void Mesh::CombineMeshes(const std::vector<CombineInstance>& instances, bool mergeSubMeshes) {
+    std::vector<std::vector<CombineInstance>> groups;
+    if (mergeSubMeshes)
+        groups.push_back(instances);
+    else
+        for (const auto& in : instances) groups.push_back({in});
+    if (groups.empty()) groups.emplace_back();
+    CombineGroups(groups);
 }
 
 }  // namespace engine

@@ -19,7 +19,7 @@ struct Bounds {
 };
 
 class Mesh {
-public:
+  public:
     std::string name;
     std::vector<Vec3> vertices;
     std::vector<Vec3> normals;  // empty or one per vertex
@@ -49,8 +49,11 @@ public:
     // mergeSubMeshes: every instance's triangles go into sub-mesh 0; otherwise instance i becomes
     // sub-mesh i. Normals are transformed with the inverse transpose.
     void CombineMeshes(const std::vector<CombineInstance>& instances, bool mergeSubMeshes);
+    // Group g becomes sub-mesh g, its instances merged: the same as merging each group into a
+    // mesh of its own and combining those, without the second copy.
+    void CombineGroups(const std::vector<std::vector<CombineInstance>>& groups);
 
-private:
+  private:
     std::vector<std::vector<std::uint32_t>> subMeshes_{1};
     std::uint64_t version_ = 1;
 };

@@ -82,18 +82,12 @@ T* Ensure(GameObject& object) {
     return object.AddComponent<T>();
 }
 
+// One sub-mesh per material slot, in slot order, each the slot's entries merged.
 engine::MeshPtr BuildFinalMesh(const Slots& slots) {
-    std::vector<Mesh::CombineInstance> topLevel;
-    for (const auto& group : slots.groups) {
-        auto merged = std::make_shared<Mesh>();
-        merged->CombineMeshes(group, true);
-        topLevel.push_back({merged, 0, engine::Mat4(1.0f), false});
-    }
     auto final = std::make_shared<Mesh>();
     final->name = "Combined";
-    final->CombineMeshes(topLevel, false);
-    if (topLevel.empty()) final->SetSubMeshCount(0);
-    return final;  // the per-material meshes go with topLevel, at once
+    final->CombineGroups(slots.groups);
+    return final;
 }
 
 bool IsSourceObject(const GameObject& object, const std::vector<MeshFilter*>& sources) {
