@@ -13,7 +13,9 @@ Mat4 Transform::localToWorldMatrix() const {
     return parent_ ? parent_->localToWorldMatrix() * local : local;
 }
 
-Mat4 Transform::worldToLocalMatrix() const { return glm::inverse(localToWorldMatrix()); }
+Mat4 Transform::worldToLocalMatrix() const {
+    return glm::inverse(localToWorldMatrix());
+}
 
 Vec3 Transform::position() const {
     return parent_ ? parent_->TransformPoint(localPosition_) : localPosition_;
@@ -21,6 +23,7 @@ Vec3 Transform::position() const {
 
 void Transform::setPosition(const Vec3& world) {
     localPosition_ = parent_ ? parent_->InverseTransformPoint(world) : world;
+    ++poseEpoch_;
 }
 
 Quat Transform::rotation() const {
@@ -29,6 +32,7 @@ Quat Transform::rotation() const {
 
 void Transform::setRotation(const Quat& world) {
     localRotation_ = parent_ ? glm::inverse(parent_->rotation()) * world : world;
+    ++poseEpoch_;
 }
 
 Vec3 Transform::lossyScale() const {
@@ -44,20 +48,26 @@ Vec3 Transform::InverseTransformPoint(const Vec3& world) const {
 }
 
 void Transform::Translate(const Vec3& delta, Space space) {
-    if (space == Space::Self) setPosition(position() + rotation() * delta);
-    else setPosition(position() + delta);
+    if (space == Space::Self)
+        setPosition(position() + rotation() * delta);
+    else
+        setPosition(position() + delta);
 }
 
 void Transform::Rotate(const Vec3& eulerDegrees, Space space) {
     const Quat q = Euler(eulerDegrees);
-    if (space == Space::Self) localRotation_ = localRotation_ * q;
-    else setRotation(q * rotation());
+    if (space == Space::Self)
+        setLocalRotation(localRotation_ * q);
+    else
+        setRotation(q * rotation());
 }
 
 void Transform::Rotate(const Vec3& axis, float degrees, Space space) {
     const Quat q = AngleAxis(degrees, axis);
-    if (space == Space::Self) localRotation_ = localRotation_ * q;
-    else setRotation(q * rotation());
+    if (space == Space::Self)
+        setLocalRotation(localRotation_ * q);
+    else
+        setRotation(q * rotation());
 }
 
 void Transform::RotateAround(const Vec3& point, const Vec3& axis, float degrees) {
@@ -83,6 +93,7 @@ void Transform::DetachFromParent() {
     auto& siblings = parent_->children_;
     siblings.erase(std::remove(siblings.begin(), siblings.end(), this), siblings.end());
     parent_ = nullptr;
+    ++poseEpoch_;
 }
 
 void Transform::SetParent(Transform* newParent, bool keepWorldPose) {
@@ -93,6 +104,7 @@ void Transform::SetParent(Transform* newParent, bool keepWorldPose) {
     const Vec3 worldScale = lossyScale();
     DetachFromParent();
     parent_ = newParent;
+    ++poseEpoch_;
     if (parent_) parent_->children_.push_back(this);
     if (keepWorldPose) {
         setPosition(worldPos);

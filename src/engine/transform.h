@@ -1,5 +1,6 @@
 // Position, rotation and scale in a parent chain. Left-handed, Y up, Z forward.
 #pragma once
+#include <cstdint>
 #include <string_view>
 #include <vector>
 
@@ -11,15 +12,24 @@ namespace engine {
 enum class Space { Self, World };
 
 class Transform : public Component {
-public:
+  public:
     Vec3 localPosition() const { return localPosition_; }
-    void setLocalPosition(const Vec3& p) { localPosition_ = p; }
+    void setLocalPosition(const Vec3& p) {
+        localPosition_ = p;
+        ++poseEpoch_;
+    }
     Quat localRotation() const { return localRotation_; }
-    void setLocalRotation(const Quat& q) { localRotation_ = q; }
+    void setLocalRotation(const Quat& q) {
+        localRotation_ = q;
+        ++poseEpoch_;
+    }
     Vec3 localScale() const { return localScale_; }
-    void setLocalScale(const Vec3& s) { localScale_ = s; }
+    void setLocalScale(const Vec3& s) {
+        localScale_ = s;
+        ++poseEpoch_;
+    }
     Vec3 localEulerAngles() const { return EulerAngles(localRotation_); }
-    void setLocalEulerAngles(const Vec3& e) { localRotation_ = Euler(e); }
+    void setLocalEulerAngles(const Vec3& e) { setLocalRotation(Euler(e)); }
 
     Vec3 position() const;
     void setPosition(const Vec3& world);
@@ -57,16 +67,20 @@ public:
     Transform* Find(std::string_view name) const;
     const std::vector<Transform*>& children() const { return children_; }
 
+    // Rises whenever any transform's pose or parent changes, so caches of world poses (physics)
+    // can tell that nothing has moved.
+    static std::uint64_t poseEpoch() { return poseEpoch_; }
+
     // Engine only: unlinks from the parent without touching the pose (object destruction).
     void DetachFromParent();
 
-private:
-
+  private:
     Vec3 localPosition_{0.0f};
     Quat localRotation_{1.0f, 0.0f, 0.0f, 0.0f};
     Vec3 localScale_{1.0f};
     Transform* parent_ = nullptr;       // maintained by SetParent and destruction
     std::vector<Transform*> children_;  // in sibling order
+    static inline std::uint64_t poseEpoch_ = 0;
 };
 
 }  // namespace engine
