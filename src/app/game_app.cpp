@@ -10,6 +10,9 @@
 #include "autoplay/autoplay.h"
 #include "engine/animation_system.h"
 #include "engine/engine.h"
+#include "engine/render/render_system.h"
+#include "engine/render/screen_capture.h"
+#include "engine/render/window.h"
 #include "engine/time.h"
 #include "flow/scene_map.h"
 #include "platform/desktop_services.h"
@@ -77,8 +80,30 @@ struct LoopLimits {
     std::optional<double> maxSeconds;
 };
 
-int RunLoop(engine::Engine& engine, autoplay::Autoplay* plan, FramePacer& pacer,
-            LoopLimits limits) {
+// What the loop drives besides the engine: the window's events in, the screen's pictures out.
+struct LoopIo {
+    engine::Window& window;
+    engine::RenderSystem& renderer;
+    engine::ScreenCapture& capture;
+};
+
+engine::WindowOptions WindowOptionsFrom(const LaunchOptions& o) {
+    engine::WindowOptions w;
+    // Nothing is drawn with --no-render, so there is no window to show either.
+    w.headless = o.headless || o.noRender;
+    w.contextRequired = !o.noRender;
+    return w;
+}
+
+// A capture whose moment never came is worth a line: the run was shorter than it thought.
+void ReportMissedCaptures(const engine::ScreenCapture& capture) {
+    for (const engine::CaptureRequest& r : capture.pending())
+        std::cerr << "loomique: capture at " << r.seconds << " s not taken (" << r.path.string()
+                  << "): the game ended at " << engine::Time::timeAsDouble() << " s\n";
+}
+
+int RunLoop(engine::Engine& engine, autoplay::Autoplay* plan, FramePacer& pacer, LoopLimits limits,
+            LoopIo io) {
     for (std::uint64_t frame = 0;; ++frame) {
         if (g_interrupted) return 0;
         if (plan) {
@@ -89,7 +114,13 @@ int RunLoop(engine::Engine& engine, autoplay::Autoplay* plan, FramePacer& pacer,
             }
             if (plan->Finished()) return 0;
         }
+        io.window.PumpEvents(engine);
         engine.Tick(pacer.NextDelta());
+        std::string error;
+        if (!io.capture.TakeDue(engine::Time::timeAsDouble(), io.renderer, &error)) {
+            std::cerr << "loomique: " << error << "\n";
+            return kExitCaptureFailed;
+        }
         if (engine.quitRequested()) return engine.quitCode();
         if (limits.maxFrames && frame + 1 >= *limits.maxFrames) return 0;
         if (limits.maxSeconds && engine::Time::timeAsDouble() >= *limits.maxSeconds) return 0;
@@ -106,16 +137,32 @@ int RunScenes(const LaunchOptions& options) {
             return 2;
         }
     }
+    // The window outlives the engine, so the renderer frees its GPU objects in a live context.
+    std::string error;
+    const std::unique_ptr<engine::Window> window =
+        engine::Window::Open(WindowOptionsFrom(options), &error);
+    if (!window) {
+        std::cerr << "loomique: " << error << "\n";
+        return kExitNoGraphics;
+    }
     engine::Engine engine;
     engine.AddSystem(std::make_unique<engine::AnimationSystem>());
+    // Last, so every other system's Render step has run when the cameras draw.
+    auto renderer = std::make_unique<engine::RenderSystem>(
+        window.get(), engine::RenderOptions{.drawScreen = !options.noRender});
+    engine::RenderSystem& render = *renderer;
+    engine.AddSystem(std::move(renderer));
     scenes::RegisterGameScenes(engine);
     engine.LoadNow(scenes::kSplash);
     FramePacer pacer(options.fixedDt, !options.headless && !options.fixedDt);
+    engine::ScreenCapture capture(options.captures);
     std::signal(SIGINT, OnInterrupt);
     std::signal(SIGTERM, OnInterrupt);
-    const int code = RunLoop(engine, plan.get(), pacer, {options.maxFrames, options.maxSeconds});
+    const int code = RunLoop(engine, plan.get(), pacer, {options.maxFrames, options.maxSeconds},
+                             {*window, render, capture});
     std::signal(SIGINT, SIG_DFL);
     std::signal(SIGTERM, SIG_DFL);
+    ReportMissedCaptures(capture);
     return code;
 }
 

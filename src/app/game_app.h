@@ -10,6 +10,8 @@ namespace app {
 // Exit codes besides 0 (clean quit) and 2 (bad command line).
 inline constexpr int kExitAutoplayFailed = 1;
 inline constexpr int kExitStartupFailed = 3;
+inline constexpr int kExitNoGraphics = 4;     // no OpenGL context (and rendering was asked for)
+inline constexpr int kExitCaptureFailed = 5;  // a --capture picture could not be written
 
 int RunGame(const LaunchOptions& options, const std::filesystem::path& binaryDir);
 

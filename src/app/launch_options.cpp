@@ -15,7 +15,7 @@ struct RawOptions {
     double fixedDt = 0.0, maxSeconds = 0.0;
     std::int64_t maxFrames = 0;
     std::int64_t seed = 0;
-    std::vector<std::string> sets, setTexts;
+    std::vector<std::string> sets, setTexts, captures;
 };
 
 void Declare(CLI::App& cli, RawOptions& raw, LaunchOptions& out) {
@@ -30,6 +30,8 @@ void Declare(CLI::App& cli, RawOptions& raw, LaunchOptions& out) {
     cli.add_option("--set", raw.sets, "store KEY=INT before the first scene");
     cli.add_option("--set-text", raw.setTexts, "store KEY=TEXT before the first scene");
     cli.add_flag("--dump-prefs", out.dumpPrefs, "print every stored key as JSON and exit");
+    cli.add_option("--capture", raw.captures,
+                   "write the screen as a PNG at SECONDS of game time (SECONDS=PATH)");
     cli.add_option("--seed", raw.seed, "seed of the random numbers");
     cli.add_option("--log-level", raw.logLevel, "trace, debug, info, warn, error or off");
     cli.add_option("--settings", raw.settings, "settings file to use");
@@ -97,6 +99,33 @@ std::optional<std::string> ApplyAssignments(const RawOptions& raw, LaunchOptions
     return std::nullopt;
 }
 
+std::optional<double> ParseSeconds(const std::string& text) {
+    double value = 0.0;
+    const char* end = text.data() + text.size();
+    auto [ptr, ec] = std::from_chars(text.data(), end, value);
+    if (text.empty() || ec != std::errc() || ptr != end || !std::isfinite(value) || value < 0.0)
+        return std::nullopt;
+    return value;
+}
+
+std::optional<std::string> ApplyCaptures(const RawOptions& raw, LaunchOptions& out) {
+    for (const std::string& text : raw.captures) {
+        const auto kv = SplitAssignment(text);
+        const auto seconds = kv ? ParseSeconds(kv->first) : std::nullopt;
+        if (!seconds || kv->second.empty())
+            return "--capture '" + text + "' must be SECONDS=PATH with SECONDS of at least 0";
+        const std::filesystem::path path = kv->second;
+        std::error_code ec;
+        if (!path.parent_path().empty() && !std::filesystem::is_directory(path.parent_path(), ec))
+            return "--capture '" + text + "': folder " + path.parent_path().string() +
+                   " does not exist";
+        out.captures.push_back({*seconds, path});
+    }
+    if (!out.captures.empty() && out.noRender)
+        return "--capture needs the screen drawn; it cannot go with --no-render";
+    return std::nullopt;
+}
+
 }  // namespace
 
 std::optional<std::pair<std::string, std::string>> SplitAssignment(const std::string& text) {
@@ -125,8 +154,8 @@ ParsedCommandLine ParseCommandLine(int argc, const char* const* argv) {
     } catch (const CLI::ParseError& e) {
         return Fail(e.what());
     }
-    for (auto check :
-         {ApplyNumbers(cli, raw, out), ApplyTexts(cli, raw, out), ApplyAssignments(raw, out)})
+    for (auto check : {ApplyNumbers(cli, raw, out), ApplyTexts(cli, raw, out),
+                       ApplyAssignments(raw, out), ApplyCaptures(raw, out)})
         if (check) return Fail(*check);
     return ParsedCommandLine{out, 0, {}};
 }

@@ -7,6 +7,7 @@
 #include <utility>
 #include <vector>
 
+#include "engine/render/screen_capture.h"
 #include "platform/clock.h"
 #include "platform/log.h"
 
@@ -24,6 +25,7 @@ struct LaunchOptions {
     std::vector<std::pair<std::string, std::int32_t>> setInts;
     std::vector<std::pair<std::string, std::string>> setTexts;
     bool dumpPrefs = false;
+    std::vector<engine::CaptureRequest> captures;  // --capture SECONDS=PATH, as given
     std::optional<std::uint64_t> seed;
     platform::LogLevel logLevel = platform::LogLevel::Info;
     std::optional<std::filesystem::path> settingsFile;

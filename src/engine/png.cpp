@@ -5,6 +5,7 @@
 #include <stb/stb_image_write.h>
 #include <unistd.h>
 
+#include <array>
 #include <cerrno>
 #include <cstring>
 #include <limits>
@@ -14,7 +15,9 @@ namespace {
 
 constexpr std::uint8_t kSignature[8] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1A, '\n'};
 
-std::size_t RowBytes(int width) { return static_cast<std::size_t>(width) * 4; }
+std::size_t RowBytes(int width) {
+    return static_cast<std::size_t>(width) * 4;
+}
 
 // Swaps row order between bottom-up (textures) and top-down (files).
 void CopyFlipped(const std::uint8_t* from, std::uint8_t* to, int width, int height) {
@@ -34,6 +37,43 @@ bool LooksLikePng(std::span<const std::uint8_t> bytes) {
     return bytes.size() >= sizeof(kSignature) &&
            std::memcmp(bytes.data(), kSignature, sizeof(kSignature)) == 0 &&
            bytes.size() <= static_cast<std::size_t>(std::numeric_limits<int>::max());
+}
+
+constexpr std::array<std::uint32_t, 256> MakeCrcTable() {
+    std::array<std::uint32_t, 256> table{};
+    for (std::uint32_t n = 0; n < 256; ++n) {
+        std::uint32_t c = n;
+        for (int k = 0; k < 8; ++k) c = (c & 1u) ? 0xEDB88320u ^ (c >> 1) : c >> 1;
+        table[n] = c;
+    }
+    return table;
+}
+
+std::uint32_t Crc32(std::span<const std::uint8_t> bytes) {
+    static constexpr std::array<std::uint32_t, 256> kTable = MakeCrcTable();
+    std::uint32_t c = 0xFFFFFFFFu;
+    for (std::uint8_t b : bytes) c = kTable[(c ^ b) & 0xFFu] ^ (c >> 8);
+    return c ^ 0xFFFFFFFFu;
+}
+
+std::uint32_t ReadBigEndian(const std::uint8_t* p) {
+    return std::uint32_t{p[0]} << 24 | std::uint32_t{p[1]} << 16 | std::uint32_t{p[2]} << 8 | p[3];
+}
+
+// The decoder skips checksums and stops at the end marker without reading its checksum, so a
+// cut or corrupted file could pass as a picture: every chunk up to a whole IEND must be
+// complete and match its CRC.
+bool HasWholeChunks(std::span<const std::uint8_t> bytes) {
+    std::size_t at = sizeof(kSignature);
+    while (bytes.size() - at >= 12) {
+        const std::size_t length = ReadBigEndian(&bytes[at]);
+        if (length > bytes.size() - at - 12) return false;
+        const auto typeAndData = bytes.subspan(at + 4, 4 + length);
+        if (Crc32(typeAndData) != ReadBigEndian(&bytes[at + 8 + length])) return false;
+        if (std::memcmp(typeAndData.data(), "IEND", 4) == 0) return true;
+        at += 12 + length;
+    }
+    return false;
 }
 
 // Reads the header alone, so an absurd declared size is refused before any allocation.
@@ -94,7 +134,7 @@ std::vector<std::uint8_t> EncodePng(const Texture& texture) {
 }
 
 std::optional<Texture> DecodePng(std::span<const std::uint8_t> bytes) {
-    if (!LooksLikePng(bytes) || !HasSaneSize(bytes)) return std::nullopt;
+    if (!LooksLikePng(bytes) || !HasWholeChunks(bytes) || !HasSaneSize(bytes)) return std::nullopt;
     int width = 0, height = 0, channels = 0;
     stbi_uc* data = stbi_load_from_memory(bytes.data(), static_cast<int>(bytes.size()), &width,
                                           &height, &channels, 4);

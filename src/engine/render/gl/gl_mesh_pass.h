@@ -1,0 +1,51 @@
+// Internal to the renderer: draws the mesh renderers one camera sees, sub-mesh i with material
+// i. Opaque pieces first as they come; blended ones (sprites, colours with alpha) after them,
+// farthest first, without writing depth.
+#pragma once
+#include <array>
+#include <optional>
+#include <vector>
+
+#include "engine/camera.h"
+#include "engine/material.h"
+#include "engine/render/gl/gl_mesh_cache.h"
+#include "engine/render/gl/gl_programs.h"
+#include "engine/render/gl/gl_texture_cache.h"
+#include "engine/render/gl/gl_view.h"
+
+namespace engine {
+
+class GlMeshPass {
+  public:
+    GlMeshPass(GlMeshCache& meshes, GlTextureCache& textures, GlPrograms& programs);
+
+    void Draw(const Camera& camera, const GlView& view);
+    int drawCalls() const { return drawCalls_; }
+    void ResetCounters() { drawCalls_ = 0; }
+
+  private:
+    struct Piece {
+        const GpuMesh* mesh = nullptr;
+        GpuMesh::Range range;
+        const Material* material = nullptr;
+        Mat4 model{1.0f};
+        float distance = 0.0f;  // from the eye, for blended pieces
+    };
+    void Collect(const Camera& camera, const GlView& view);
+    void DrawPieces(const std::vector<Piece>& pieces, const GlView& view);
+    void DrawPiece(const Piece& piece, const ProgramUniforms& u);
+    const ProgramUniforms& UseProgram(ShaderKind kind, const GlView& view);
+
+    GlMeshCache& meshes_;
+    GlTextureCache& textures_;
+    GlPrograms& programs_;
+    Material missing_;  // stands in for a material a sub-mesh lacks
+    std::optional<ShaderKind> current_;
+    const ProgramUniforms* uniforms_ = nullptr;
+    std::array<bool, 5> viewSet_{};
+    std::vector<Piece> opaque_;
+    std::vector<Piece> blended_;
+    int drawCalls_ = 0;
+};
+
+}  // namespace engine

@@ -1,0 +1,205 @@
+// Meshes as cameras see them: lit colour, layers, camera order, the dissolve, missing
+// materials, and edits made after a mesh or texture first reached the GPU.
+#include <gtest/gtest.h>
+
+#include "render_fixture.h"
+
+namespace render_test {
+namespace {
+
+using engine::RenderTexture;
+using engine::ShaderKind;
+
+const Vec4 kClear{0.1f, 0.2f, 0.6f, 1.0f};
+const Vec4 kRed{0.8f, 0.3f, 0.2f, 1.0f};
+
+class RenderSceneTest : public RenderFixture {
+  protected:
+    std::shared_ptr<RenderTexture> target = std::make_shared<RenderTexture>(64, 64);
+    Vec4 Centre() { return PixelAt(renderer().ReadPixels(*target), 0.5f, 0.5f); }
+};
+
+TEST_F(RenderSceneTest, CubeShowsItsLitColourAtTheCentreAndTheClearColourAtACorner) {
+    AddCamera(target, kClear);
+    AddFrontLight(0.5f);
+    AddMesh(Box(Vec3(2.0f)), Colored(kRed));
+    Frame();
+    const engine::Texture picture = renderer().ReadPixels(*target);
+    // Ambient 0.2 plus the light's 0.5 falling square on the face.
+    EXPECT_TRUE(Near(PixelAt(picture, 0.5f, 0.5f), Vec4(Vec3(kRed) * 0.7f, 1.0f)));
+    EXPECT_TRUE(Near(PixelAt(picture, 0.0f, 0.0f), kClear));
+    EXPECT_TRUE(Near(PixelAt(picture, 1.0f, 1.0f), kClear));
+}
+
+// Faces are drawn from both sides and lit on the side the camera sees, whichever way the mesh
+// winds its triangles and points its normals.
+TEST_F(RenderSceneTest, PlaneIsLitOnTheSideTheCameraSeesWhateverItsWindingAndNormals) {
+    struct Case {
+        const char* name;
+        bool reverseWinding;
+        float normalZ;
+    };
+    for (const Case& c : {Case{"towards the camera", false, -1.0f}, Case{"away", false, 1.0f},
+                          Case{"reversed winding", true, 1.0f}}) {
+        SCOPED_TRACE(c.name);
+        auto plane = std::make_shared<engine::Mesh>();
+        plane->vertices = {{-2, -2, 0}, {2, -2, 0}, {2, 2, 0}, {-2, 2, 0}};
+        plane->normals.assign(4, Vec3(0.0f, 0.0f, c.normalZ));
+        plane->SetTriangles(c.reverseWinding ? std::vector<std::uint32_t>{0, 2, 1, 0, 3, 2}
+                                             : std::vector<std::uint32_t>{0, 1, 2, 0, 2, 3},
+                            0);
+        engine::GameObject* object = AddMesh(plane, Colored(kRed));
+        engine::Camera* camera = AddCamera(target, kClear);
+        engine::Light* light = AddFrontLight(0.5f);
+        Frame();
+        EXPECT_TRUE(Near(Centre(), Vec4(Vec3(kRed) * 0.7f, 1.0f)));
+        engine::DestroyImmediate(object);
+        engine::DestroyImmediate(&camera->gameObject());
+        engine::DestroyImmediate(&light->gameObject());
+    }
+}
+
+TEST_F(RenderSceneTest, CameraDrawsOnlyTheLayersItsMaskSees) {
+    struct Case {
+        std::uint32_t mask;
+        bool seen;
+    };
+    engine::Camera* camera = AddCamera(target, kClear);
+    AddMesh(Box(Vec3(2.0f)), Colored(kRed, ShaderKind::Unlit), Vec3(0.0f), 8);
+    for (const Case& c :
+         {Case{0xFFFFFFFFu, true}, Case{~(1u << 8), false}, Case{1u << 8, true}, Case{1u, false}}) {
+        SCOPED_TRACE(c.mask);
+        camera->cullingMask = c.mask;
+        Frame();
+        EXPECT_TRUE(Near(Centre(), c.seen ? kRed : kClear));
+    }
+}
+
+// Two cameras clear the same texture: the one drawn last shows.
+TEST_F(RenderSceneTest, CamerasDrawInDepthOrderWithTiesInCreationOrder) {
+    const Vec4 kFirstMade{1, 0, 0, 1}, kSecondMade{0, 1, 0, 1};
+    engine::Camera* first = AddCamera(target, kFirstMade);
+    engine::Camera* second = AddCamera(target, kSecondMade);
+    struct Case {
+        float firstDepth, secondDepth;
+        Vec4 shown;
+    };
+    for (const Case& c : {Case{1, 0, kFirstMade}, Case{-1, 0, kSecondMade}, Case{0, 0, kSecondMade},
+                          Case{5, -5, kFirstMade}}) {
+        SCOPED_TRACE(testing::Message() << c.firstDepth << " vs " << c.secondDepth);
+        first->depth = c.firstDepth;
+        second->depth = c.secondDepth;
+        Frame();
+        EXPECT_TRUE(Near(Centre(), c.shown));
+    }
+    EXPECT_EQ(renderer().lastFrame().cameras, 2);
+}
+
+// A bar longer along X reveals from its left end: 0 shows nothing, 30 all of it.
+TEST_F(RenderSceneTest, DissolveRevealsThePieceAlongItsLongestAxis) {
+    AddCamera(target, kClear);
+    AddFrontLight(0.8f);
+    auto material = Colored(kRed, ShaderKind::Dissolve);
+    AddMesh(Box(Vec3(4.0f, 1.0f, 1.0f)), material);
+    const Vec4 lit(Vec3(kRed), 1.0f);
+    struct Case {
+        float distance;
+        bool left, right;
+    };
+    for (const Case& c : {Case{0, false, false}, Case{15, true, false}, Case{30, true, true},
+                          Case{45, true, true}, Case{-3, false, false}}) {
+        SCOPED_TRACE(c.distance);
+        material->SetFloat("_Distance", c.distance);
+        Frame();
+        const engine::Texture picture = renderer().ReadPixels(*target);
+        // The bar spans about the middle 60% of the picture across.
+        EXPECT_TRUE(Near(PixelAt(picture, 0.3f, 0.5f), c.left ? lit : kClear));
+        EXPECT_TRUE(Near(PixelAt(picture, 0.7f, 0.5f), c.right ? lit : kClear));
+    }
+}
+
+// Reads its camera's picture when told the camera has drawn.
+class PostRenderProbe : public engine::Behaviour {
+  public:
+    engine::RenderSystem* renderer = nullptr;
+    std::vector<Vec4> seen;
+    void OnPostRender() override {
+        const auto* camera = gameObject().GetComponent<engine::Camera>();
+        seen.push_back(camera ? PixelAt(renderer->ReadPixels(*camera->targetTexture), 0.5f, 0.5f)
+                              : Vec4(-1.0f));
+    }
+};
+
+TEST_F(RenderSceneTest, PostRenderFollowsEachCameraOnItsOwnObjectOnly) {
+    engine::Camera* first = AddCamera(target, kClear, 0.0f);
+    AddMesh(Box(Vec3(2.0f)), Colored(kRed, ShaderKind::Unlit));
+    auto* probe = first->gameObject().AddComponent<PostRenderProbe>();
+    probe->renderer = &renderer();
+    // A later camera drawing into the same texture must not have drawn yet.
+    AddCamera(target, Vec4(0, 1, 0, 1), 1.0f)->cullingMask = 0;
+    auto* bystander = engine::GameObject::Create("bystander")->AddComponent<PostRenderProbe>();
+    Frame();
+    ASSERT_EQ(probe->seen.size(), 1u);
+    EXPECT_TRUE(Near(probe->seen[0], kRed));
+    EXPECT_TRUE(bystander->seen.empty());
+    probe->setEnabled(false);
+    Frame();
+    EXPECT_EQ(probe->seen.size(), 1u);
+}
+
+TEST_F(RenderSceneTest, SubMeshWithoutAMaterialShowsTheMissingColour) {
+    engine::Light::ambientColor = Vec4(1.0f);  // every lit colour at full strength
+    AddCamera(target, kClear);
+    auto mesh = Box(Vec3(2.0f));
+    mesh->SetSubMeshCount(2);
+    mesh->SetTriangles(mesh->GetTriangles(0), 1);
+    mesh->SetTriangles({}, 0);
+    AddMesh(mesh, Colored(kRed, ShaderKind::Unlit));  // one material for two sub-meshes
+    Frame();
+    const Vec4 shown = Centre();
+    EXPECT_GT(shown.r, 0.8f);
+    EXPECT_GT(shown.b, 0.8f);
+    EXPECT_LT(shown.g, 0.3f);
+}
+
+TEST_F(RenderSceneTest, EditsAfterTheFirstFrameShowOnceMarked) {
+    AddCamera(target, kClear);
+    auto texture = std::make_shared<engine::Texture>(2, 2, Vec4(1, 0, 0, 1));
+    auto material = Colored(Vec4(1.0f), ShaderKind::Unlit);
+    material->setMainTexture(texture);
+    auto mesh = Box(Vec3(2.0f));
+    AddMesh(mesh, material);
+    Frame();
+    ASSERT_TRUE(Near(Centre(), Vec4(1, 0, 0, 1)));
+
+    for (int y = 0; y < 2; ++y)
+        for (int x = 0; x < 2; ++x) texture->SetPixel(x, y, Vec4(0, 0, 1, 1));
+    texture->MarkChanged();
+    Frame();
+    EXPECT_TRUE(Near(Centre(), Vec4(0, 0, 1, 1)));
+
+    for (Vec3& v : mesh->vertices) v += Vec3(50.0f, 0.0f, 0.0f);
+    mesh->MarkChanged();
+    Frame();
+    EXPECT_TRUE(Near(Centre(), kClear));
+}
+
+TEST_F(RenderSceneTest, GpuCopiesGoWhenTheirMeshesAndTexturesAreGone) {
+    AddCamera(target, kClear);
+    auto material = Colored(kRed, ShaderKind::Unlit);
+    material->setMainTexture(std::make_shared<engine::Texture>(4, 4));
+    engine::GameObject* a = AddMesh(Box(Vec3(1.0f)), material);
+    AddMesh(Box(Vec3(1.0f)), Colored(kRed), Vec3(1.0f, 0.0f, 0.0f));
+    Frame();
+    EXPECT_EQ(renderer().lastFrame().meshesOnGpu, 2);
+    EXPECT_EQ(renderer().lastFrame().texturesOnGpu, 1);
+
+    engine::Destroy(a);
+    material.reset();
+    Frame(2);  // destroyed at the end of one frame, swept at the start of the next
+    EXPECT_EQ(renderer().lastFrame().meshesOnGpu, 1);
+    EXPECT_EQ(renderer().lastFrame().texturesOnGpu, 0);
+}
+
+}  // namespace
+}  // namespace render_test
