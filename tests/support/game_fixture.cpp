@@ -2,6 +2,9 @@
 
 #include "engine/animation_system.h"
 #include "engine/audio.h"
+#include "engine/audio_system.h"
+#include "engine/effects/particle_quad_source.h"
+#include "engine/physics/physics_system.h"
 #include "engine/input.h"
 #include "engine/time.h"
 #include "engine/ui/ui_system.h"
@@ -22,6 +25,10 @@ GameFixture::GameFixture() : services_(platform::MakeTestServices()), doubles_(s
     engine_ = std::make_unique<engine::Engine>();
     engine_->AddSystem(std::make_unique<engine::AnimationSystem>());
     engine_->AddSystem(std::make_unique<engine::UiSystem>());
+    engine_->AddSystem(std::make_unique<engine::PhysicsSystem>());
+    engine_->AddSystem(std::make_unique<engine::ParticleQuadSource>());
+    engine_->AddSystem(
+        std::make_unique<engine::AudioSystem>(engine::AudioSystemOptions{.openDevice = false}));
 }
 
 GameFixture::~GameFixture() {
