@@ -26,7 +26,10 @@ void Request(engine::Camera* camera, int width, int height, bool& flag) {
 void Save(engine::Camera* camera, const std::string& file, bool& flag) {
     if (!flag || !camera || !camera->targetTexture) return;
     flag = false;
-    if (auto* renderer = engine::Engine::Current().GetSystem<engine::RenderSystem>()) {
+    auto* renderer = engine::Engine::Current().GetSystem<engine::RenderSystem>();
+    if (!renderer || !renderer->drawing()) {
+        platform::LogWarn("nothing draws here, so the picture " + file + " was not taken");
+    } else {
         const engine::Texture picture = renderer->ReadPixels(*camera->targetTexture);
         if (!platform::Services::Get().dataFolder->Write(file, engine::EncodePng(picture)))
             platform::LogError("could not write the picture " + file);
