@@ -1,0 +1,32 @@
+// What the scripted player does with its finger: find what it means on the screen, tap it, drag
+// along it, and wait for the game to answer.
+#pragma once
+#include <functional>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "autoplay/script.h"
+#include "engine/game_object.h"
+#include "engine/math.h"
+
+namespace autoplay {
+
+// An object by name, only while it is shown.
+engine::GameObject* FindShown(std::string_view name);
+// Where the object shows on the screen, in pixels from the bottom left: the centre of an
+// interface element, or the main camera's picture of a scene object's position.
+std::optional<engine::Vec2> ScreenPointOf(const engine::GameObject& object);
+
+// Down on one tick, up on the next, at one point.
+Script TapAt(engine::Vec2 point);
+// Waits up to `seconds` of game time for the named object to show, then taps it.
+Script TapWhenShown(std::string name, double seconds = 10.0);
+// Down at `from`, through `frames` moves to `to`, up there.
+Script DragAlong(engine::Vec2 from, engine::Vec2 to, int frames);
+// Waits until `done` holds, up to `seconds` of game time; `what` names it if it never does.
+Script Until(std::function<bool()> done, double seconds, std::string what);
+// Waits this much game time.
+Script WaitSeconds(double seconds);
+
+}  // namespace autoplay
