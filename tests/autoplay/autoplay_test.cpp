@@ -19,6 +19,24 @@ TEST(AutoplayPlan, RejectsUnknownStepsAndBadArguments) {
     }
 }
 
+TEST(AutoplayPlan, ShopStepsCheckTheirArguments) {
+    for (const char* plan :
+         {"ask:now", "play", "play:flute", "deliver", "deliver:0", "deliver:9", "deliver:1x",
+          "upgrade:Shelf", "upgrade:Shelf:gold", "upgrade::ad", "showcase:left", "offline:maybe",
+          "rate", "settings:haptics", "vip:yes"}) {
+        std::string error;
+        EXPECT_EQ(autoplay::Autoplay::Parse(plan, &error), nullptr) << plan;
+        EXPECT_FALSE(error.empty()) << plan;
+    }
+    std::string error;
+    EXPECT_NE(autoplay::Autoplay::Parse("launch,ask,play:runner,deliver:8,upgrade:Lamp:cash,"
+                                        "showcase,offline:double,rate:later,settings:sound-on,"
+                                        "vip:no,play:vip",
+                                        &error),
+              nullptr)
+        << error;
+}
+
 class AutoplayRun : public GameFixture {
   protected:
     // Ticks the plan and the engine together, as the app's loop does.

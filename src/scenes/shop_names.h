@@ -1,0 +1,33 @@
+// Names of the shop's buttons and panels that the scripted player looks for, as a player would
+// look for a button by what it shows. The scene builder gives its objects these names.
+#pragma once
+
+namespace scenes::shop_names {
+
+// The customer view.
+inline constexpr const char* kPlayButton = "PlayButton";
+inline constexpr const char* kShowcaseButton = "ShowcaseButton";
+inline constexpr const char* kUpgradeViewButton = "UpgradeViewButton";
+inline constexpr const char* kSettingsButton = "SettingsButton";
+inline constexpr const char* kVipVideoButton = "VIPVideoButton";
+inline constexpr const char* kVipNoThanksButton = "VIPNoThanksButton";
+// The mode panel.
+inline constexpr const char* kModeThread = "ModeButtonThread";
+inline constexpr const char* kModeBeads = "ModeButtonBeads";
+inline constexpr const char* kModeScoobie = "ModeButtonScoobie";
+inline constexpr const char* kModeTyping = "ModeButtonTyping";
+inline constexpr const char* kModePopit = "ModeButtonPopit";
+inline constexpr const char* kModeRunner = "ModeButtonRunner";
+// The other views and panels.
+inline constexpr const char* kUpgradeBackButton = "UpgradeBackButton";
+inline constexpr const char* kShowcaseBackButton = "ShowcaseBackButton";
+inline constexpr const char* kSettingsCloseButton = "SettingsCloseButton";
+inline constexpr const char* kOfflineCollectButton = "OfflineCollectButton";
+inline constexpr const char* kOfflineDoubleButton = "OfflineDoubleButton";
+inline constexpr const char* kRateNowButton = "RateNowButton";
+inline constexpr const char* kRateLaterButton = "RateLaterButton";
+// The ad stand-in's video.
+inline constexpr const char* kAdScreen = "AdVideoScreen";
+inline constexpr const char* kAdCloseButton = "AdCloseButton";
+
+}  // namespace scenes::shop_names
