@@ -7,18 +7,14 @@
 #include <nlohmann/json.hpp>
 #include <thread>
 
+#include "app/game_systems.h"
 #include "autoplay/autoplay.h"
 #include "content/content_cache.h"
-#include "engine/animation_system.h"
-#include "engine/audio_system.h"
-#include "engine/effects/particle_quad_source.h"
 #include "engine/engine.h"
-#include "engine/physics/physics_system.h"
 #include "engine/render/render_system.h"
 #include "engine/render/screen_capture.h"
 #include "engine/render/window.h"
 #include "engine/time.h"
-#include "engine/ui/ui_system.h"
 #include "flow/scene_map.h"
 #include "platform/desktop_services.h"
 #include "scenes/scene_registry.h"
@@ -134,24 +130,8 @@ int RunLoop(engine::Engine& engine, autoplay::Autoplay* plan, FramePacer& pacer,
 
 int RunWithWindow(const LaunchOptions& options, autoplay::Autoplay* plan, engine::Window& window) {
     engine::Engine engine;
-    engine.AddSystem(std::make_unique<engine::AnimationSystem>());
-    engine.AddSystem(std::make_unique<engine::PhysicsSystem>());
-    auto ui = std::make_unique<engine::UiSystem>();
-    auto particles = std::make_unique<engine::ParticleQuadSource>();
-    engine::UiSystem* uiLayers = ui.get();
-    engine::ParticleQuadSource* particleLayers = particles.get();
-    engine.AddSystem(std::move(ui));
-    engine.AddSystem(std::move(particles));
-    // A headless run has nobody to hear it; the sources still play, silently.
-    engine.AddSystem(std::make_unique<engine::AudioSystem>(
-        engine::AudioSystemOptions{.openDevice = !options.headless}));
-    // Last, so every other system's Render step has run when the cameras draw.
-    auto renderer = std::make_unique<engine::RenderSystem>(
-        &window, engine::RenderOptions{.drawScreen = !options.noRender});
-    engine::RenderSystem& render = *renderer;
-    render.AddQuadSource(particleLayers);
-    render.AddQuadSource(uiLayers);
-    engine.AddSystem(std::move(renderer));
+    engine::RenderSystem& render = AddGameSystems(
+        engine, &window, {.soundDevice = !options.headless, .drawScreen = !options.noRender});
     scenes::RegisterGameScenes(engine);
     engine.LoadNow(scenes::kSplash);
     FramePacer pacer(options.fixedDt, !options.headless && !options.fixedDt);
