@@ -7,7 +7,7 @@
 
 using T = TempGameplaychanger;
 
-const T::LevelOperation T::kLevels[25] = {
+const std::array<T::LevelOperation, 25> T::kLevels = {
     &T::Level1,  &T::Level2,  &T::Level3,  &T::Level4,  &T::Level5,  &T::Level6,  &T::Level7,
     &T::Level8,  &T::Level9,  &T::Level10, &T::Level11, &T::Level12, &T::Level13, &T::Level14,
     &T::Level15, &T::Level16, &T::Level17, &T::Level18, &T::Level19, &T::Level20, &T::Level21,

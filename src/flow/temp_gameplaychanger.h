@@ -1,6 +1,8 @@
 // A tester's shortcut: level lists whose buttons jump straight to any of the 25 levels and
 // restart from the splash scene. Nothing but the level changes.
 #pragma once
+#include <array>
+
 #include "engine/behaviour.h"
 #include "engine/ref.h"
 
@@ -40,7 +42,7 @@ class TempGameplaychanger : public engine::Behaviour {
 
     // The 25 level operations in order, for binding buttons.
     using LevelOperation = void (TempGameplaychanger::*)();
-    static const LevelOperation kLevels[25];
+    static const std::array<LevelOperation, 25> kLevels;
 
   private:
     void JumpToLevel(int level);
