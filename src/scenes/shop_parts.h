@@ -90,6 +90,9 @@ void BuildSettingsPanel(const Directors& d, engine::Transform* canvas);
 void BuildRatingPrompt(const Directors& d, engine::Transform* canvas);
 void BuildOfflineIncomePanel(const Directors& d, engine::Transform* overlay);
 
+// shop_level_picker.cpp: the tester's level lists, opened from the settings panel.
+void BuildLevelPicker(const Directors& d, engine::Transform* canvas);
+
 // shop_upgrade_ui.cpp: the upgrade view's frame and the nine upgrade buttons.
 void BuildUpgradeInterface(const Directors& d, engine::Transform* canvas,
                            const std::vector<Furniture>& furniture);

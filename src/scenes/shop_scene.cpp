@@ -6,7 +6,6 @@
 #include "engine/game_object.h"
 #include "flow/game_start_once.h"
 #include "flow/settings.h"
-#include "flow/temp_gameplaychanger.h"
 #include "scenes/shop_kit.h"
 #include "scenes/shop_parts.h"
 #include "services/attribution_init.h"
@@ -44,14 +43,6 @@ shop::Directors CreateDirectors() {
     return d;
 }
 
-// A tester's level picker, reached from the settings panel's corner.
-void BuildLevelPicker(engine::Transform* canvas) {
-    auto* picker = GameObject::Create("LevelPicker", canvas)->AddComponent<TempGameplaychanger>();
-    picker->levelListMenuG1 = kit::Hidden(GameObject::Create("LevelListG1", canvas));
-    picker->levelListMenuG2 = kit::Hidden(GameObject::Create("LevelListG2", canvas));
-    picker->levelListMenuG3 = kit::Hidden(GameObject::Create("LevelListG3", canvas));
-}
-
 // Both cameras' interfaces: the shop's main one, shown once the opening is over, and an overlay
 // for what must show before it (the offline income).
 void BuildInterface(const shop::Directors& d, const std::vector<shop::Furniture>& furniture) {
@@ -64,7 +55,7 @@ void BuildInterface(const shop::Directors& d, const std::vector<shop::Furniture>
     shop::BuildModePanel(d, canvas);
     shop::BuildSettingsPanel(d, canvas);
     shop::BuildRatingPrompt(d, canvas);
-    BuildLevelPicker(canvas);
+    shop::BuildLevelPicker(d, canvas);
     main->gameObject().SetActive(false);
     d.launch->canvas = &main->gameObject();
     d.stage->canvas = &main->gameObject();

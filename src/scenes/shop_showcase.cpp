@@ -26,8 +26,8 @@ namespace {
 namespace pal = content::shop;
 
 constexpr int kFrames = 15, kColumns = 5;
-constexpr float kWallUnits = 0.05f;  // world units per canvas unit
-const Vec2 kWallSize(700.0f, 440.0f);
+constexpr float kWallUnits = 0.05f;    // world units per canvas unit
+const Vec2 kWallSize(760.0f, 560.0f);  // the whole wall the showcase camera sees
 const Vec2 kFrameSize(112.0f, 112.0f);
 
 Vec2 FrameSpot(int index) {
@@ -64,7 +64,7 @@ engine::Button* BuildShareButton(Transform* panel, int index, FetchScreenshot* f
 }
 
 void BuildWall(ShareButtonActivator& activator) {
-    const Vec3 at((kLeftX + 0.0f) * 0.5f + 1.0f, 17.4f, kBackZ - 0.3f);
+    const Vec3 at((kLeftX + 2.0f) * 0.5f, 17.0f, kBackZ - 0.3f);
     engine::Canvas* wall =
         WorldCanvas("ShowcaseWall", nullptr, at, Vec3(0.0f), kWallSize, kWallUnits);
     Panel("Board", &wall->transform(), {Vec2(0.5f), Vec2(0.0f), kWallSize},
