@@ -2,136 +2,79 @@
 
 #include "ads/ad_manager_selection.h"
 #include "ads/ad_manager_shop.h"
-#include "engine/animator.h"
+#include "ads/ad_video_overlay.h"
 #include "engine/game_object.h"
-#include "engine/text.h"
 #include "flow/game_start_once.h"
 #include "flow/settings.h"
-#include "flow/temp_gameplaychanger.h"
+#include "scenes/shop_kit.h"
+#include "scenes/shop_parts.h"
 #include "services/attribution_init.h"
+#include "shop/character_animation_control.h"
+#include "shop/gift_box.h"
 #include "shop/offline_income.h"
+#include "shop/rating.h"
+#include "shop/shop_scene_manager.h"
 #include "shop/shop_ui_manager.h"
 
 using engine::GameObject;
-using engine::Vec3;
 
 namespace scenes {
 namespace {
 
-// The camera glides in from the street, through the door, to the counter view.
-engine::AnimationClip OpeningMove() {
-    engine::AnimationClip clip;
-    clip.name = "Opening";
-    clip.length = 4.3f;
-    clip.tracks.push_back(engine::TransformTrack{
-        {},
-        {{0.0f, Vec3(0.0f, 2.2f, -14.0f)},
-         {2.0f, Vec3(0.0f, 2.0f, -6.0f)},
-         {4.3f, Vec3(0.0f, 1.8f, -3.2f)}},
-        {{0.0f, engine::Euler(6.0f, 0.0f, 0.0f)}, {4.3f, engine::Euler(10.0f, 0.0f, 0.0f)}},
-        {}});
-    return clip;
+template <typename T>
+T* Director(const char* name) {
+    return GameObject::Create(name)->AddComponent<T>();
 }
 
-GameObject* Hidden(GameObject* object) {
-    object->SetActive(false);
-    return object;
-}
-
-GameObject* Labelled(const char* name, const char* text, engine::Transform* parent) {
-    GameObject* object = GameObject::Create(name, parent);
-    object->AddComponent<engine::Text>()->text = text;
-    return object;
-}
-
-GameObject* BuildSettingsPanel(GameObject* canvas) {
-    GameObject* panel = Hidden(GameObject::Create("SettingsUI", &canvas->transform()));
-    auto* settings = GameObject::Create("Settings", &canvas->transform())->AddComponent<Settings>();
-    settings->settingsUI = panel;
-    settings->vibrationOn = Labelled("VibrationOn", "Haptics: ON", &panel->transform());
-    settings->vibrationOff = Labelled("VibrationOff", "Haptics: OFF", &panel->transform());
-    settings->musicOn = Labelled("MusicOn", "Sound: ON", &panel->transform());
-    settings->musicOff = Labelled("MusicOff", "Sound: OFF", &panel->transform());
-    return panel;
-}
-
-// The mode panel with its six mode buttons and the ad badges of the five locked modes.
-ShopUIManager* BuildModeSelection(GameObject* canvas, GameObject* settingsPanel) {
-    auto* ui = GameObject::Create("ShopUIManager")->AddComponent<ShopUIManager>();
-    GameObject* panel = Hidden(GameObject::Create("SelectionUI", &canvas->transform()));
-    ui->SelectionUI = panel;
-    ui->settingsUI = settingsPanel;
-    for (const char* mode : {"Thread", "Beads", "Popit", "Scoobie", "Pearl", "Typing"})
-        Labelled(mode, mode, &panel->transform());
-    ui->beadsAd = Labelled("BeadsAd", "AD", &panel->transform());
-    ui->popitAd = Labelled("PopitAd", "AD", &panel->transform());
-    ui->scoobieAd = Labelled("ScoobieAd", "AD", &panel->transform());
-    ui->pearlAd = Labelled("PearlAd", "AD", &panel->transform());
-    ui->typingAd = Labelled("TypingAd", "AD", &panel->transform());
-    ui->mycashText =
-        Labelled("MyCashText", "$ 0", &canvas->transform())->GetComponent<engine::Text>();
-    ui->mycashText2 =
-        Labelled("MyCashText2", "$ 0", &canvas->transform())->GetComponent<engine::Text>();
-    return ui;
-}
-
-void BuildLevelPicker(GameObject* canvas) {
-    auto* picker = GameObject::Create("LevelPicker", &canvas->transform())
-                       ->AddComponent<TempGameplaychanger>();
-    picker->levelListMenuG1 = Hidden(GameObject::Create("LevelListG1", &canvas->transform()));
-    picker->levelListMenuG2 = Hidden(GameObject::Create("LevelListG2", &canvas->transform()));
-    picker->levelListMenuG3 = Hidden(GameObject::Create("LevelListG3", &canvas->transform()));
-}
-
-engine::Ref<GameObject> BuildOfflineIncomePanel(GameObject* canvasRoot) {
-    GameObject* panel = Hidden(GameObject::Create("OfflineIncomeScreen", &canvasRoot->transform()));
-    auto* offline = GameObject::Create("OfflineIncome")->AddComponent<OfflineIncome>();
-    offline->offlineIncomeUI = panel;
-    offline->offlineIncomeText =
-        Labelled("OfflineIncomeText", "$ 0", &panel->transform())->GetComponent<engine::Text>();
-    offline->offlineIncomeRateText =
-        Labelled("OfflineIncomeRateText", "$0/MIN", &panel->transform())
-            ->GetComponent<engine::Text>();
-    offline->cashanim = Hidden(GameObject::Create("CashAnim", &canvasRoot->transform()));
-    return panel;
-}
-
-void BuildAdServices(const ShopUIManager& ui) {
+shop::Directors CreateDirectors() {
+    shop::Directors d;
+    d.launch = Director<GameStartOnce>("GameStartOnce");
+    d.stage = Director<ShopSceneManager>("ShopSceneManager");
+    d.modes = Director<ShopUIManager>("ShopUIManager");
+    d.customers = Director<CharacterAnimationControl>("CharacterAnimationControl");
+    d.giftBox = Director<GiftBox>("GiftBox");
+    d.rating = Director<Rating>("Rating");
+    d.offline = Director<OfflineIncome>("OfflineIncome");
+    d.settings = Director<Settings>("Settings");
     GameObject* ads = GameObject::Create("AdManagers");
-    auto* selection = ads->AddComponent<AdManagerSelection>();
-    selection->beadsAd = ui.beadsAd;
-    selection->popitAd = ui.popitAd;
-    selection->scoobieAd = ui.scoobieAd;
-    selection->pearlAd = ui.pearlAd;
-    selection->typingAd = ui.typingAd;
-    ads->AddComponent<AdManagerShop>();
+    d.selectionAds = ads->AddComponent<AdManagerSelection>();
+    d.shopAds = ads->AddComponent<AdManagerShop>();
     ads->AddComponent<AttributionInit>();
+    return d;
+}
+
+// Both cameras' interfaces: the shop's main one, shown once the opening is over, and an overlay
+// for what must show before it (the offline income).
+void BuildInterface(const shop::Directors& d, const std::vector<shop::Furniture>& furniture) {
+    engine::Canvas* main = kit::ScreenCanvas("Canvas", 0);
+    engine::Transform* canvas = &main->transform();
+    const shop::CustomerInterface customer = shop::BuildCustomerInterface(d, canvas);
+    shop::BuildShowcase(d, canvas, customer);
+    shop::BuildUpgradeInterface(d, canvas, furniture);
+    shop::BuildGiftBoxPanel(d, canvas);
+    shop::BuildModePanel(d, canvas);
+    shop::BuildSettingsPanel(d, canvas);
+    shop::BuildRatingPrompt(d, canvas);
+    shop::BuildLevelPicker(d, canvas);
+    main->gameObject().SetActive(false);
+    d.launch->canvas = &main->gameObject();
+    d.stage->canvas = &main->gameObject();
+
+    engine::Canvas* overlay = kit::ScreenCanvas("OverlayCanvas", 10);
+    shop::BuildOfflineIncomePanel(d, &overlay->transform());
 }
 
 }  // namespace
 
 void BuildShopScene() {
-    GameObject* camera = GameObject::Create("Main Camera");
-    auto* animator = camera->AddComponent<engine::Animator>();
-    animator->AddState("Opening", OpeningMove());
-    animator->setEnabled(false);
-
-    GameObject* outerworld = GameObject::Create("outerworld");
-    GameObject* introShop = Hidden(GameObject::Create("IntroShop"));
-    GameObject* overlay = GameObject::Create("OverlayCanvas");
-    GameObject* canvas = Hidden(GameObject::Create("Canvas"));
-    GameObject* settingsPanel = BuildSettingsPanel(canvas);
-    ShopUIManager* ui = BuildModeSelection(canvas, settingsPanel);
-    BuildLevelPicker(canvas);
-    const engine::Ref<GameObject> offlinePanel = BuildOfflineIncomePanel(overlay);
-    BuildAdServices(*ui);
-
-    auto* launch = GameObject::Create("GameStartOnce")->AddComponent<GameStartOnce>();
-    launch->mainCamera = camera;
-    launch->outerworld = outerworld;
-    launch->introShop = introShop;
-    launch->canvas = canvas;
-    launch->offlineIncomeScreen = offlinePanel;
+    const shop::Directors d = CreateDirectors();
+    const shop::Room room = shop::BuildRoom(d);
+    const std::vector<shop::Furniture> furniture = shop::BuildFurniture(&room.root->transform());
+    shop::BuildCamera(d);
+    shop::BuildCustomerSpots(d);
+    shop::BuildGiftBoxModels(d, room.counterTop);
+    BuildInterface(d, furniture);
+    CreateAdVideoOverlay();
 }
 
 }  // namespace scenes

@@ -1,6 +1,6 @@
 #pragma once
 namespace scenes {
-// The shop: the launch object, the opening move, the settings panel, the level picker and the
-// shop's two ad services.
+// The shop: a warm little room seen from behind the counter, the customers, the furniture and
+// its upgrade view, the showcase wall, every panel of the shop and the launch object.
 void BuildShopScene();
 }  // namespace scenes
