@@ -7,23 +7,23 @@ namespace scenes::shop_names {
 // The customer view.
 inline constexpr const char* kPlayButton = "PlayButton";
 inline constexpr const char* kShowcaseButton = "ShowcaseButton";
-inline constexpr const char* kUpgradeViewButton = "UpgradeViewButton";
+inline constexpr const char* kUpgradeViewButton = "UpgradeButton";
 inline constexpr const char* kSettingsButton = "SettingsButton";
 inline constexpr const char* kVipVideoButton = "VIPVideoButton";
-inline constexpr const char* kVipNoThanksButton = "VIPNoThanksButton";
+inline constexpr const char* kVipNoThanksButton = "NoThanksButton";
 // The mode panel.
 inline constexpr const char* kModeThread = "ModeButtonThread";
 inline constexpr const char* kModeBeads = "ModeButtonBeads";
 inline constexpr const char* kModeScoobie = "ModeButtonScoobie";
 inline constexpr const char* kModeTyping = "ModeButtonTyping";
 inline constexpr const char* kModePopit = "ModeButtonPopit";
-inline constexpr const char* kModeRunner = "ModeButtonRunner";
+inline constexpr const char* kModeRunner = "ModeButtonPearl";
 // The other views and panels.
 inline constexpr const char* kUpgradeBackButton = "UpgradeBackButton";
 inline constexpr const char* kShowcaseBackButton = "ShowcaseBackButton";
 inline constexpr const char* kSettingsCloseButton = "SettingsCloseButton";
 inline constexpr const char* kOfflineCollectButton = "OfflineCollectButton";
-inline constexpr const char* kOfflineDoubleButton = "OfflineDoubleButton";
+inline constexpr const char* kOfflineDoubleButton = "OfflineClaim2xButton";
 inline constexpr const char* kRateNowButton = "RateNowButton";
 inline constexpr const char* kRateLaterButton = "RateLaterButton";
 // The ad stand-in's video.
