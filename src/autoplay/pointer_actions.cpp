@@ -37,7 +37,7 @@ Script TapAt(engine::Vec2 point) {
     co_return true;
 }
 
-Script TapWhenShown(std::string name, double seconds) {
+Script TapWhenShown(const std::string& name, double seconds) {
     const double until = engine::Time::timeAsDouble() + seconds;
     SetWaiting(name + " never showed");
     engine::GameObject* object = nullptr;
@@ -63,7 +63,7 @@ Script DragAlong(engine::Vec2 from, engine::Vec2 to, int frames) {
     co_return true;
 }
 
-Script Until(std::function<bool()> done, double seconds, std::string what) {
+Script Until(const std::function<bool()>& done, double seconds, const std::string& what) {
     const double until = engine::Time::timeAsDouble() + seconds;
     SetWaiting(what);
     while (!done()) {

@@ -20,12 +20,16 @@ std::optional<engine::Vec2> ScreenPointOf(const engine::GameObject& object);
 
 // Down on one tick, up on the next, at one point.
 Script TapAt(engine::Vec2 point);
+// Scripts are awaited at once, so their arguments live as long as they run; they take them by
+// reference rather than copying lambdas and strings into their frames (which GCC 12 can destroy
+// twice).
+
 // Waits up to `seconds` of game time for the named object to show, then taps it.
-Script TapWhenShown(std::string name, double seconds = 10.0);
+Script TapWhenShown(const std::string& name, double seconds = 10.0);
 // Down at `from`, through `frames` moves to `to`, up there.
 Script DragAlong(engine::Vec2 from, engine::Vec2 to, int frames);
 // Waits until `done` holds, up to `seconds` of game time; `what` names it if it never does.
-Script Until(std::function<bool()> done, double seconds, std::string what);
+Script Until(const std::function<bool()>& done, double seconds, const std::string& what);
 // Waits this much game time.
 Script WaitSeconds(double seconds);
 

@@ -60,7 +60,7 @@ bool CustomerViewIdle() {
     return InShop() && stage && Shown(stage->customerUI) && !FindShown(names::kAdScreen);
 }
 
-Script TapObject(Ref<GameObject> object, std::string what) {
+Script TapObject(const Ref<GameObject>& object, const std::string& what) {
     if (!Shown(object)) co_return Fail(what + " is not shown");
     const auto point = ScreenPointOf(*object);
     if (!point) co_return Fail(what + " is not on the screen");
@@ -126,8 +126,9 @@ Script PlayMode(ModeRoute route) {
         co_return false;
     }
     const int scene = route.scene;
-    co_return co_await Until([scene] { return SceneLoaded(scene); }, 10.0,
-                             std::string(route.word) + "'s scene never loaded");
+    const std::function<bool()> loaded = [scene] { return SceneLoaded(scene); };
+    const std::string what = std::string(route.word) + "'s scene never loaded";
+    co_return co_await Until(loaded, 10.0, what);
 }
 
 Script PlayVip() {
@@ -158,8 +159,9 @@ Script UnlockBox(int box) {
     if (!co_await TapObject(boxes->LockUI(box), "the lock of box " + std::to_string(box)))
         co_return false;
     if (box >= 4 && !co_await WatchVideo()) co_return false;
-    co_return co_await Until([box] { return GiftBox::get && GiftBox::get->IsOpen(box); }, 5.0,
-                             "box " + std::to_string(box) + " stayed locked");
+    const std::function<bool()> open = [box] { return GiftBox::get && GiftBox::get->IsOpen(box); };
+    const std::string what = "box " + std::to_string(box) + " stayed locked";
+    co_return co_await Until(open, 5.0, what);
 }
 
 Script Deliver(int box) {
@@ -193,9 +195,11 @@ Script Upgrade(std::string name, bool withAd) {
     if (!UpgradeOf(name)) co_return Fail("the shop has no furniture called " + name);
     const int before = platform::Prefs().GetInt(name);
     if (!co_await TapWhenShown(names::kUpgradeViewButton)) co_return false;
-    if (!co_await Until([name] { return UpgradeOf(name) && Shown(UpgradeOf(name)->plusSign); },
-                        10.0, name + "'s upgrade button never showed"))
-        co_return false;
+    const std::function<bool()> offered = [name] {
+        return UpgradeOf(name) && Shown(UpgradeOf(name)->plusSign);
+    };
+    const std::string notOffered = name + "'s upgrade button never showed";
+    if (!co_await Until(offered, 10.0, notOffered)) co_return false;
     if (!co_await TapObject(UpgradeOf(name)->plusSign, name + "'s upgrade button")) co_return false;
     const auto buy =
         withAd ? &UpgradeButtonControl::UpgradeWithAds : &UpgradeButtonControl::UpgradeWithCash;
@@ -204,9 +208,11 @@ Script Upgrade(std::string name, bool withAd) {
                               : name + " offers no cash step (not enough cash)");
     if (!co_await TapObject(UpgradeOf(name)->*buy, name + "'s buy button")) co_return false;
     if (withAd && !co_await WatchVideo()) co_return false;
-    if (!co_await Until([name, before] { return platform::Prefs().GetInt(name) > before; }, 10.0,
-                        name + " was not upgraded"))
-        co_return false;
+    const std::function<bool()> upgraded = [name, before] {
+        return platform::Prefs().GetInt(name) > before;
+    };
+    const std::string notUpgraded = name + " was not upgraded";
+    if (!co_await Until(upgraded, 10.0, notUpgraded)) co_return false;
     if (!co_await TapWhenShown(names::kUpgradeBackButton)) co_return false;
     co_return co_await Until(CustomerViewIdle, 10.0, "the customer view never came back");
 }
@@ -293,10 +299,11 @@ Script ChangeSetting(SettingRoute route) {
     if (platform::Prefs().GetInt(route.key) != route.stored &&
         !co_await TapObject(settings->*route.toggle, std::string(route.word) + "'s switch"))
         co_return false;
-    const SettingRoute r = route;
-    if (!co_await Until([r] { return platform::Prefs().GetInt(r.key) == r.stored; }, 5.0,
-                        std::string(route.word) + " did not change the setting"))
-        co_return false;
+    const std::function<bool()> changed = [route] {
+        return platform::Prefs().GetInt(route.key) == route.stored;
+    };
+    const std::string unchanged = std::string(route.word) + " did not change the setting";
+    if (!co_await Until(changed, 5.0, unchanged)) co_return false;
     if (!co_await TapWhenShown(names::kSettingsCloseButton)) co_return false;
     co_return co_await Until(CustomerViewIdle, 5.0, "the settings panel stayed");
 }
