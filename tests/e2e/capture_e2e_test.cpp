@@ -1,0 +1,61 @@
+// Screen pictures of the running game, headless with drawing on.
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <iterator>
+#include <set>
+
+#include "engine/png.h"
+#include "support/game_process.h"
+
+using testing_support::RunLoomique;
+using testing_support::TempDir;
+
+namespace {
+
+std::optional<engine::Texture> ReadPicture(const std::filesystem::path& path) {
+    std::ifstream in(path, std::ios::binary);
+    const std::vector<std::uint8_t> bytes{std::istreambuf_iterator<char>(in), {}};
+    return engine::DecodePng(bytes);
+}
+
+// Distinct colours on a coarse grid: a blank or single-colour picture has one or two.
+std::size_t ColoursSeen(const engine::Texture& t) {
+    std::set<std::uint32_t> seen;
+    for (int y = 0; y < t.height(); y += 16)
+        for (int x = 0; x < t.width(); x += 16) {
+            const engine::Vec4 c = t.GetPixel(x, y);
+            seen.insert(static_cast<std::uint32_t>(c.r * 255) << 16 |
+                        static_cast<std::uint32_t>(c.g * 255) << 8 |
+                        static_cast<std::uint32_t>(c.b * 255));
+        }
+    return seen.size();
+}
+
+TEST(CaptureEndToEnd, TheShopIsCapturedAtTheWindowSizeAndIsNotBlank) {
+    TempDir dir;
+    const auto shop = dir.path() / "shop.png";
+    const auto run = RunLoomique({"--headless", "--fixed-dt", "0.0166", "--data-dir", dir.str(),
+                                  "--log-level", "warn", "--autoplay", "launch,wait:2,quit",
+                                  "--capture", "6=" + shop.string()});
+    if (run.exitCode == 4) GTEST_SKIP() << "no GL context here: " << run.err;
+    ASSERT_EQ(run.exitCode, 0) << run.err;
+    const auto picture = ReadPicture(shop);
+    ASSERT_TRUE(picture) << "no readable PNG at " << shop;
+    EXPECT_EQ(picture->width(), 540);
+    EXPECT_EQ(picture->height(), 960);
+    EXPECT_GT(ColoursSeen(*picture), 8u) << "the picture is blank";
+}
+
+TEST(CaptureEndToEnd, ACaptureTheRunNeverReachedIsReported) {
+    TempDir dir;
+    const auto run =
+        RunLoomique({"--headless", "--fixed-dt", "0.02", "--data-dir", dir.str(), "--max-frames",
+                     "3", "--capture", "50=" + (dir.path() / "late.png").string()});
+    if (run.exitCode == 4) GTEST_SKIP() << "no GL context here: " << run.err;
+    EXPECT_EQ(run.exitCode, 0) << run.err;
+    EXPECT_NE(run.err.find("not taken"), std::string::npos) << run.err;
+    EXPECT_FALSE(std::filesystem::exists(dir.path() / "late.png"));
+}
+
+}  // namespace
