@@ -1,5 +1,5 @@
-// Carried by every charm: snaps it onto a holder tagged "ChainAttachmentBox" and tells the drag and the
-// remover that it hangs there and may be tapped off.
+// Carried by every charm: snaps it onto a holder tagged "ChainAttachmentBox" and tells the drag and
+// the remover that it hangs there and may be tapped off.
 #pragma once
 #include <cstdint>
 

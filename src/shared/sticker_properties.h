@@ -1,5 +1,5 @@
-// Carried by every sticker: snaps it onto a holder tagged "StickerAttachmentBox" and tells the drag and the
-// remover that it hangs there and may be tapped off.
+// Carried by every sticker: snaps it onto a holder tagged "StickerAttachmentBox" and tells the drag
+// and the remover that it hangs there and may be tapped off.
 #pragma once
 #include <cstdint>
 

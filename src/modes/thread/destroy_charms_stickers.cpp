@@ -42,5 +42,6 @@ void DestroyCharmsStickers::RemoveReleasedItem() {
     if (!hit || !IsItem(*hit)) return;
     engine::GameObject& item = hit->collider->gameObject();
     if (!IsRemovable(item)) return;
-    if (item.transform().childCount() > 0) item.transform().GetChild(0)->gameObject().SetActive(false);
+    if (item.transform().childCount() > 0)
+        item.transform().GetChild(0)->gameObject().SetActive(false);
 }

@@ -50,8 +50,12 @@ FixedControlMovement::RopeParts FixedControlMovement::Parts(std::int32_t r) {
             pick(moveablePoint1, moveablePoint2, moveablePoint3),
             pick(knot1, knot2, knot3),
             pick(threadEndEffect1, threadEndEffect2, threadEndEffect3),
-            r == 1 ? &nailhit1 : r == 2 ? &nailhit2 : &nailhit3,
-            r == 1 ? &indexIncreaseCalled1 : r == 2 ? &indexIncreaseCalled2 : &indexIncreaseCalled3};
+            r == 1   ? &nailhit1
+            : r == 2 ? &nailhit2
+                     : &nailhit3,
+            r == 1   ? &indexIncreaseCalled1
+            : r == 2 ? &indexIncreaseCalled2
+                     : &indexIncreaseCalled3};
 }
 
 engine::Transform* FixedControlMovement::Nail(int n) const {
@@ -59,7 +63,9 @@ engine::Transform* FixedControlMovement::Nail(int n) const {
 }
 
 engine::GameObject* FixedControlMovement::Destination(int n) const {
-    return n == 1 ? destinationPoint1.get() : n == 2 ? destinationPoint2.get() : destinationPoint3.get();
+    return n == 1   ? destinationPoint1.get()
+           : n == 2 ? destinationPoint2.get()
+                    : destinationPoint3.get();
 }
 
 bool FixedControlMovement::IsNail(int n) const {
@@ -185,9 +191,9 @@ void FixedControlMovement::ShowIdleGuideAgain() {
 
 void FixedControlMovement::PullBackUntied(std::int32_t r, const RopeParts& parts) {
     if (parts.fixedObject && parts.moveable)
-        parts.fixedObject->transform().setPosition(engine::Lerp(
-            parts.fixedObject->transform().position(), parts.moveable->transform().position(),
-            kPullPerTick));
+        parts.fixedObject->transform().setPosition(
+            engine::Lerp(parts.fixedObject->transform().position(),
+                         parts.moveable->transform().position(), kPullPerTick));
     delay += engine::Time::deltaTime();
     if (delay > kHideUntiedAfter) {
         thread_mode::SetRendererEnabled(parts.rope, false);
@@ -199,14 +205,15 @@ void FixedControlMovement::PullBackUntied(std::int32_t r, const RopeParts& parts
 
 void FixedControlMovement::TieToNail(std::int32_t r, const RopeParts& parts, int n) {
     if (parts.moveable && Destination(n))
-        parts.moveable->transform().setPosition(engine::Lerp(
-            parts.moveable->transform().position(), Destination(n)->transform().position(),
-            kPullPerTick));
+        parts.moveable->transform().setPosition(engine::Lerp(parts.moveable->transform().position(),
+                                                             Destination(n)->transform().position(),
+                                                             kPullPerTick));
     if (parts.endEffect) parts.endEffect->Play();
     feedback::PlayHaptic(vibrationStatus, platform::HapticType::Success);
     if (parts.fixedObject) {
         if (Nail(n)) parts.fixedObject->transform().SetParent(Nail(n), true);
-        parts.fixedObject->transform().setPosition(kTiedEndPositions[static_cast<std::size_t>(r - 1)]);
+        parts.fixedObject->transform().setPosition(
+            kTiedEndPositions[static_cast<std::size_t>(r - 1)]);
     }
     *parts.indexIncreaseCalled = true;
     Show(step1GuideUI, false);

@@ -4,9 +4,8 @@
 #include "modes/thread/thread_objects.h"
 
 namespace {
-constexpr std::array<float, 12> kBendAngles = {560.0f,  565.74f, 563.44f, 555.0f,
-                                               558.29f, 545.65f, 553.0f,  547.0f,
-                                               543.25f, 545.0f,  547.0f,  543.9f};
+constexpr std::array<float, 12> kBendAngles = {560.0f, 565.74f, 563.44f, 555.0f, 558.29f, 545.65f,
+                                               553.0f, 547.0f,  543.25f, 545.0f, 547.0f,  543.9f};
 }  // namespace
 
 std::optional<float> G1SelectChainHolder::BendAngleFor(std::int32_t hookIndex) {

@@ -43,7 +43,8 @@ void CopyRopeInto(const engine::Ref<engine::GameObject>& rope,
     if (!rope || !copy) return;
     auto* from = rope->GetComponent<engine::MeshFilter>();
     auto* to = copy->GetComponent<engine::MeshFilter>();
-    if (from && to && from->sharedMesh) to->sharedMesh = std::make_shared<engine::Mesh>(*from->sharedMesh);
+    if (from && to && from->sharedMesh)
+        to->sharedMesh = std::make_shared<engine::Mesh>(*from->sharedMesh);
     auto* fromRenderer = rope->GetComponent<engine::MeshRenderer>();
     auto* toRenderer = copy->GetComponent<engine::MeshRenderer>();
     if (fromRenderer && toRenderer && !fromRenderer->sharedMaterials.empty())

@@ -36,9 +36,9 @@ inline void SetRendererEnabled(const engine::Ref<engine::GameObject>& object, bo
 }
 
 // The nearest hit of a ray from the main camera through a screen point, if any.
-inline std::optional<engine::RaycastHit> CastFromCamera(const engine::Vec3& screenPoint,
-                                                        std::uint32_t mask,
-                                                        float maxDistance = engine::Physics::kInfinity) {
+inline std::optional<engine::RaycastHit> CastFromCamera(
+    const engine::Vec3& screenPoint, std::uint32_t mask,
+    float maxDistance = engine::Physics::kInfinity) {
     engine::Camera* camera = engine::Camera::main();
     if (!camera) return std::nullopt;
     engine::RaycastHit hit;

@@ -36,7 +36,8 @@ void ThreadPostBehaviour::PullRope(int r) {
     const bool isNail[] = {isnail1, isnail2, isnail3};
     for (int n = 1; n <= 3; ++n) {
         if (!isNail[n - 1]) continue;
-        Pull(moveable, Pick(n, destinationPoint1, destinationPoint2, destinationPoint3), kPullPerTick);
+        Pull(moveable, Pick(n, destinationPoint1, destinationPoint2, destinationPoint3),
+             kPullPerTick);
         engine::Transform* nail = Pick(n, nail1, nail2, nail3);
         if (!nail) continue;
         if (fixedEnd) fixedEnd->transform().SetParent(nail, true);

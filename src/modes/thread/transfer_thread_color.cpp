@@ -9,7 +9,9 @@ namespace {
 // The material of the thread tied to a nail: its first child is that thread's free end.
 engine::MaterialPtr TiedThreadMaterial(const engine::Ref<engine::GameObject>& nail) {
     if (!nail || nail->transform().childCount() == 0) return nullptr;
-    auto* r = nail->transform().GetChild(0)->gameObject().GetComponentInChildren<engine::MeshRenderer>(true);
+    auto* r =
+        nail->transform().GetChild(0)->gameObject().GetComponentInChildren<engine::MeshRenderer>(
+            true);
     return r ? r->sharedMaterial() : nullptr;
 }
 
