@@ -44,3 +44,9 @@ inline engine::MeshRenderer* WithRenderer(engine::GameObject* o, int materials =
 }
 
 }  // namespace thread_test
+
+namespace thread_test {
+inline void SetEnabled(const engine::Ref<engine::GameObject>& o, bool enabled) {
+    o->GetComponent<engine::MeshRenderer>()->setEnabled(enabled);
+}
+}  // namespace thread_test
