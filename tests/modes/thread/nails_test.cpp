@@ -9,6 +9,8 @@
 #include "modes/thread/g1_level_manager.h"
 #include "modes/thread/moveable_point.h"
 #include "modes/thread/nails_data.h"
+#include "modes/thread/thread_post_behaviour.h"
+#include "modes/thread/wool_3d_thread.h"
 #include "support/game_fixture.h"
 #include "thread_scene.h"
 
@@ -202,6 +204,59 @@ TEST_F(ThreadDragTest, TheGuideReturnsOnceAfterThreeIdleSecondsWithRopeOneTied) 
     drag->step1GuideUI->SetActive(false);
     StepSeconds(4.0f);
     EXPECT_FALSE(drag->step1GuideUI->activeSelf());
+}
+
+class Wool3dThreadTest : public GameFixture {};
+
+TEST_F(Wool3dThreadTest, ItsCounterStepsByOneAndItsPullIsAFifth) {
+    Wool3dThread* wool = nullptr;
+    BuildScene([&] {
+        wool = GameObject::Create("Ball")->AddComponent<Wool3dThread>();
+        for (auto* f : {&wool->fixedPoint1, &wool->fixedPoint2})
+            *f = GameObject::Create("Fixed"), (*f)->AddComponent<FixedPoint>();
+        wool->moveablePoint1 = GameObject::Create("Moveable");
+        wool->moveablePoint1->transform().setPosition({5, 0, 0});
+        for (auto* f : {&wool->nail1, &wool->nail2, &wool->nail3})
+            *f = &GameObject::Create("Nail")->transform();
+    });
+    Step();
+    EXPECT_TRUE(wool->nail2->gameObject().activeSelf() && wool->nail3->gameObject().activeSelf());
+    engine::PointerEventData e;
+    wool->OnEndDrag(e);
+    Step();
+    EXPECT_NEAR(wool->fixedPoint1->transform().position().x, 1.0f, 1e-5f);
+    StepSeconds(0.6f);
+    EXPECT_EQ(Wool3dThread::currentRoapIndex, 1);
+    auto* end = wool->fixedPoint1->GetComponent<FixedPoint>();
+    end->nailHit = end->nail3 = true;
+    wool->OnEndDrag(e);
+    StepSeconds(0.6f);
+    EXPECT_EQ(wool->fixedPoint1->transform().parent(), wool->nail3.get());
+    EXPECT_EQ(Wool3dThread::currentRoapIndex, 2);
+}
+
+class ThreadPostBehaviourTest : public GameFixture {};
+
+TEST_F(ThreadPostBehaviourTest, RunsOnlyWhileItsGateIsRaisedAndForAtMostRoughlyOneSecond) {
+    ThreadPostBehaviour* post = nullptr;
+    BuildScene([&] {
+        post = GameObject::Create("Post")->AddComponent<ThreadPostBehaviour>();
+        post->fixedPoint1 = GameObject::Create("Fixed");
+        post->moveablePoint1 = GameObject::Create("Moveable");
+        post->moveablePoint1->transform().setPosition({10, 0, 0});
+        post->nail2 = &GameObject::Create("Nail")->transform();
+    });
+    Step(5);
+    EXPECT_EQ(post->fixedPoint1->transform().position().x, 0.0f);
+    post->callUpdate = true;
+    Step();
+    EXPECT_NEAR(post->fixedPoint1->transform().position().x, 1.0f, 1e-5f);
+    post->nailhit2 = post->isnail2 = true;
+    Step();
+    EXPECT_NEAR(glm::degrees(glm::angle(post->nail2->rotation())), 8.0f, 1e-3f);
+    StepSeconds(1.3f);
+    EXPECT_FALSE(post->callUpdate);
+    EXPECT_EQ(post->delay, 0.0f);
 }
 
 class CheckRoapNailedTest : public GameFixture {};
