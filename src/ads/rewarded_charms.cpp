@@ -1,0 +1,187 @@
+#include "ads/rewarded_charms.h"
+
+#include <initializer_list>
+#include <vector>
+
+#include "ads/ad_manager.h"
+#include "flow/saved_keys.h"
+#include "platform/preferences.h"
+#include "platform/services.h"
+
+struct RewardedCharms::Item {
+    std::int32_t RewardedCharms::*copy;
+    std::string_view key;
+    std::vector<engine::Ref<engine::GameObject> RewardedCharms::*> locks;
+};
+
+const RewardedCharms::Item RewardedCharms::kItems[16] = {
+    {&RewardedCharms::flowerCharm,
+     "FlowerCharm",
+     {&RewardedCharms::flowerCharmObject1, &RewardedCharms::flowerCharmObject2,
+      &RewardedCharms::flowerCharmObject3}},
+    {&RewardedCharms::unicornCharm,
+     "UnicornCharm",
+     {&RewardedCharms::unicornCharmObject1, &RewardedCharms::unicornCharmObject2,
+      &RewardedCharms::unicornCharmObject3}},
+    {&RewardedCharms::moonCharm,
+     "MoonCharm",
+     {&RewardedCharms::moonCharmObject1, &RewardedCharms::moonCharmObject2,
+      &RewardedCharms::moonCharmObject3}},
+    {&RewardedCharms::crownCharm,
+     "CrownCharm",
+     {&RewardedCharms::crownCharmObject1, &RewardedCharms::crownCharmObject2,
+      &RewardedCharms::crownCharmObject3}},
+    {&RewardedCharms::catCharm,
+     "CatCharm",
+     {&RewardedCharms::catCharmObject1, &RewardedCharms::catCharmObject2,
+      &RewardedCharms::catCharmObject3}},
+    {&RewardedCharms::pandaCharm,
+     "PandaCharm",
+     {&RewardedCharms::pandaCharmObject1, &RewardedCharms::pandaCharmObject2,
+      &RewardedCharms::pandaCharmObject3}},
+    {&RewardedCharms::lipsticCharm,
+     "LipsticCharm",
+     {&RewardedCharms::lipsticCharmObject1, &RewardedCharms::lipsticCharmObject2,
+      &RewardedCharms::lipsticCharmObject3}},
+    {&RewardedCharms::heartCharm,
+     "HeartCharm",
+     {&RewardedCharms::heartCharmObject1, &RewardedCharms::heartCharmObject2,
+      &RewardedCharms::heartCharmObject3}},
+    {&RewardedCharms::shoeCharm,
+     "ShoeCharm",
+     {&RewardedCharms::shoeCharmObject1, &RewardedCharms::shoeCharmObject2,
+      &RewardedCharms::shoeObjectCharm3}},
+    {&RewardedCharms::pumbkin, "PumkinCharm", {&RewardedCharms::pumkinObject}},
+    {&RewardedCharms::hat, "HatCharm", {&RewardedCharms::hatObject}},
+    {&RewardedCharms::pot, "PotCharm", {&RewardedCharms::potObject}},
+    {&RewardedCharms::spider, "SpiderCharm", {&RewardedCharms::spiderObject}},
+    {&RewardedCharms::shocks, "ShocksCharm", {&RewardedCharms::shocksObject}},
+    {&RewardedCharms::bell, "BellCharm", {&RewardedCharms::bellObject}},
+    {&RewardedCharms::ball, "BallCharm", {&RewardedCharms::ballobject}},
+};
+
+void RewardedCharms::UnlockHooks() {
+    for (const Item& item : kItems) {
+        this->*item.copy = platform::Prefs().GetInt(item.key);
+        if (!keys::IsUnlocked(this->*item.copy)) continue;
+        for (auto lock : item.locks)
+            if (const auto& object = this->*lock) object->SetActive(false);
+    }
+}
+
+// Lowers only the listed flags; requests for other kinds of item stay raised.
+void RewardedCharms::Request(bool AdManager::*own,
+                             std::initializer_list<bool AdManager::*> lowered) {
+    AdManager* ads = AdManager::instance.get();
+    if (!ads) return;
+    for (auto flag : lowered) ads->*flag = false;
+    ads->*own = true;
+    ads->ShowRewardBasedVideo();
+}
+
+void RewardedCharms::UnlockflowerCharm() {
+    Request(
+        &AdManager::unlockFlowerCharm,
+        {&AdManager::unlockUnicornCharm, &AdManager::unlockMoonCharm, &AdManager::unlockCrownCharm,
+         &AdManager::unlockCatCharm, &AdManager::unlockPandaCharm, &AdManager::unlockLipsticCharm,
+         &AdManager::unlockHeartCharm, &AdManager::unlockShoeCharm});
+}
+
+void RewardedCharms::UnlockunicornCharm() {
+    Request(
+        &AdManager::unlockUnicornCharm,
+        {&AdManager::unlockFlowerCharm, &AdManager::unlockMoonCharm, &AdManager::unlockCrownCharm,
+         &AdManager::unlockCatCharm, &AdManager::unlockPandaCharm, &AdManager::unlockLipsticCharm,
+         &AdManager::unlockHeartCharm, &AdManager::unlockShoeCharm});
+}
+
+void RewardedCharms::UnlockmoonCharm() {
+    Request(&AdManager::unlockMoonCharm,
+            {&AdManager::unlockFlowerCharm, &AdManager::unlockUnicornCharm,
+             &AdManager::unlockCrownCharm, &AdManager::unlockCatCharm, &AdManager::unlockPandaCharm,
+             &AdManager::unlockLipsticCharm, &AdManager::unlockHeartCharm,
+             &AdManager::unlockShoeCharm});
+}
+
+void RewardedCharms::UnlockcrownCharm() {
+    Request(
+        &AdManager::unlockCrownCharm,
+        {&AdManager::unlockFlowerCharm, &AdManager::unlockUnicornCharm, &AdManager::unlockMoonCharm,
+         &AdManager::unlockCatCharm, &AdManager::unlockPandaCharm, &AdManager::unlockLipsticCharm,
+         &AdManager::unlockHeartCharm, &AdManager::unlockShoeCharm});
+}
+
+void RewardedCharms::UnlockCatCharm() {
+    Request(&AdManager::unlockCatCharm,
+            {&AdManager::unlockPandaCharm, &AdManager::unlockLipsticCharm,
+             &AdManager::unlockHeartCharm, &AdManager::unlockShoeCharm, &AdManager::unlockPumkin,
+             &AdManager::unlockHat, &AdManager::unlockPot, &AdManager::unlockSpider});
+}
+
+void RewardedCharms::UnlockPandaCharm() {
+    Request(&AdManager::unlockPandaCharm,
+            {&AdManager::unlockCatCharm, &AdManager::unlockLipsticCharm,
+             &AdManager::unlockHeartCharm, &AdManager::unlockShoeCharm, &AdManager::unlockPumkin,
+             &AdManager::unlockHat, &AdManager::unlockPot, &AdManager::unlockSpider});
+}
+
+void RewardedCharms::UnlockLipsticCharm() {
+    Request(&AdManager::unlockLipsticCharm,
+            {&AdManager::unlockCatCharm, &AdManager::unlockPandaCharm, &AdManager::unlockHeartCharm,
+             &AdManager::unlockShoeCharm, &AdManager::unlockPumkin, &AdManager::unlockHat,
+             &AdManager::unlockPot, &AdManager::unlockSpider});
+}
+
+void RewardedCharms::UnlockHeartCharm() {
+    Request(&AdManager::unlockHeartCharm,
+            {&AdManager::unlockCatCharm, &AdManager::unlockPandaCharm,
+             &AdManager::unlockLipsticCharm, &AdManager::unlockShoeCharm, &AdManager::unlockPumkin,
+             &AdManager::unlockHat, &AdManager::unlockPot, &AdManager::unlockSpider});
+}
+
+void RewardedCharms::UnlockShoeCharm() {
+    Request(&AdManager::unlockShoeCharm,
+            {&AdManager::unlockCatCharm, &AdManager::unlockPandaCharm,
+             &AdManager::unlockLipsticCharm, &AdManager::unlockHeartCharm, &AdManager::unlockPumkin,
+             &AdManager::unlockHat, &AdManager::unlockPot, &AdManager::unlockSpider});
+}
+
+void RewardedCharms::UnlockPumkinCharm() {
+    Request(&AdManager::unlockPumkin, {&AdManager::unlockHat, &AdManager::unlockPot,
+                                       &AdManager::unlockSpider, &AdManager::unlockCatCharm,
+                                       &AdManager::unlockPandaCharm, &AdManager::unlockLipsticCharm,
+                                       &AdManager::unlockHeartCharm, &AdManager::unlockShoeCharm});
+}
+
+void RewardedCharms::UnlockHatCharm() {
+    Request(&AdManager::unlockHat, {&AdManager::unlockPumkin, &AdManager::unlockPot,
+                                    &AdManager::unlockSpider, &AdManager::unlockCatCharm,
+                                    &AdManager::unlockPandaCharm, &AdManager::unlockLipsticCharm,
+                                    &AdManager::unlockHeartCharm, &AdManager::unlockShoeCharm});
+}
+
+void RewardedCharms::UnlockPotCharm() {
+    Request(&AdManager::unlockPot, {&AdManager::unlockPumkin, &AdManager::unlockHat,
+                                    &AdManager::unlockSpider, &AdManager::unlockCatCharm,
+                                    &AdManager::unlockPandaCharm, &AdManager::unlockLipsticCharm,
+                                    &AdManager::unlockHeartCharm, &AdManager::unlockShoeCharm});
+}
+
+void RewardedCharms::UnlockSpiderCharm() {
+    Request(&AdManager::unlockSpider, {&AdManager::unlockPumkin, &AdManager::unlockHat,
+                                       &AdManager::unlockPot, &AdManager::unlockCatCharm,
+                                       &AdManager::unlockPandaCharm, &AdManager::unlockLipsticCharm,
+                                       &AdManager::unlockHeartCharm, &AdManager::unlockShoeCharm});
+}
+
+void RewardedCharms::UnlockShocksCharm() {
+    Request(&AdManager::unlockShock, {&AdManager::unlockBell, &AdManager::unlockBall});
+}
+
+void RewardedCharms::UnlockBellCharm() {
+    Request(&AdManager::unlockBell, {&AdManager::unlockShock, &AdManager::unlockBall});
+}
+
+void RewardedCharms::UnlockBallCharm() {
+    Request(&AdManager::unlockBall, {&AdManager::unlockShock, &AdManager::unlockBell});
+}

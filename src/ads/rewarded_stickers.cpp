@@ -1,0 +1,73 @@
+#include "ads/rewarded_stickers.h"
+
+#include <initializer_list>
+#include <vector>
+
+#include "ads/ad_manager.h"
+#include "flow/saved_keys.h"
+#include "platform/preferences.h"
+#include "platform/services.h"
+
+struct RewardedStickers::Item {
+    std::int32_t RewardedStickers::*copy;
+    std::string_view key;
+    std::vector<engine::Ref<engine::GameObject> RewardedStickers::*> locks;
+};
+
+const RewardedStickers::Item RewardedStickers::kItems[4] = {
+    {&RewardedStickers::sweetSticker,
+     "SweetSticker",
+     {&RewardedStickers::sweetStickerObject1, &RewardedStickers::sweetStickerObject2}},
+    {&RewardedStickers::lipSticker,
+     "LipSticker",
+     {&RewardedStickers::lipStickerObject1, &RewardedStickers::lipStickerObject2}},
+    {&RewardedStickers::gogglesSticker,
+     "GogglesSticker",
+     {&RewardedStickers::gogglesStickerObject1, &RewardedStickers::gogglesStickerObject2}},
+    {&RewardedStickers::catSticker,
+     "CatSticker",
+     {&RewardedStickers::catStickerObject1, &RewardedStickers::catStickerObject2}},
+};
+
+void RewardedStickers::UnlockHooks() {
+    for (const Item& item : kItems) {
+        this->*item.copy = platform::Prefs().GetInt(item.key);
+        if (!keys::IsUnlocked(this->*item.copy)) continue;
+        for (auto lock : item.locks)
+            if (const auto& object = this->*lock) object->SetActive(false);
+    }
+}
+
+// Lowers only the listed flags; requests for other kinds of item stay raised.
+void RewardedStickers::Request(bool AdManager::*own,
+                               std::initializer_list<bool AdManager::*> lowered) {
+    AdManager* ads = AdManager::instance.get();
+    if (!ads) return;
+    for (auto flag : lowered) ads->*flag = false;
+    ads->*own = true;
+    ads->ShowRewardBasedVideo();
+}
+
+void RewardedStickers::UnlocksweetSticker() {
+    Request(&AdManager::unlockSweetSticker,
+            {&AdManager::unlockLipSticker, &AdManager::unlockGogglesSticker,
+             &AdManager::unlockCatSticker});
+}
+
+void RewardedStickers::UnlocklipSticker() {
+    Request(&AdManager::unlockLipSticker,
+            {&AdManager::unlockSweetSticker, &AdManager::unlockGogglesSticker,
+             &AdManager::unlockCatSticker});
+}
+
+void RewardedStickers::UnlockgogglesSticker() {
+    Request(&AdManager::unlockGogglesSticker,
+            {&AdManager::unlockSweetSticker, &AdManager::unlockLipSticker,
+             &AdManager::unlockCatSticker});
+}
+
+void RewardedStickers::UnlockcatSticker() {
+    Request(&AdManager::unlockCatSticker,
+            {&AdManager::unlockSweetSticker, &AdManager::unlockLipSticker,
+             &AdManager::unlockGogglesSticker});
+}

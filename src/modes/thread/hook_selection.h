@@ -1,0 +1,37 @@
+// One hook choice of the thread mode's hook panel: puts every hook away, fits this one to the
+// bracelet and shows the holder set and bend angle that suit it.
+#pragma once
+#include <cstdint>
+#include <vector>
+
+#include "engine/behaviour.h"
+#include "engine/effects/particle_system.h"
+#include "engine/ref.h"
+
+class HookSelection : public engine::Behaviour {
+  public:
+    static inline engine::Ref<HookSelection> get;
+    static inline engine::Ref<engine::GameObject> Bracelet;
+    static inline std::int32_t attachmentHolderIndex = 0;
+
+    std::int32_t attachmentIndex = 0;
+    engine::Ref<engine::GameObject> enableHookTop, enableHookBottom;
+    std::vector<engine::Ref<engine::GameObject>> disableHooks;
+    engine::Ref<engine::GameObject> HookList;
+    engine::Ref<engine::ParticleSystem> effect1Top, effect1Bottom;
+    engine::Ref<engine::GameObject> gotoStep3NextButton;
+    engine::Ref<engine::GameObject> attachmentHolder;
+    std::int32_t vibrationStatus = 0;
+
+    void Awake() override;
+    void Update() override;
+    void OnPointerDown(engine::PointerEventData&) override { SelectHook(); }
+
+    // A hook opened by a rewarded video is fitted as if it had been touched.
+    void UnlockTheHook();
+
+  private:
+    void SelectHook();
+    void PutAwayEveryHook();
+    void FitThisHook();
+};
