@@ -28,12 +28,12 @@ namespace pal = content::shop;
 constexpr int kFrames = 15, kColumns = 5;
 constexpr float kWallUnits = 0.05f;    // world units per canvas unit
 const Vec2 kWallSize(760.0f, 560.0f);  // the whole wall the showcase camera sees
-const Vec2 kFrameSize(112.0f, 112.0f);
+const Vec2 kFrameSize(100.0f, 100.0f);
 
 Vec2 FrameSpot(int index) {
     const int column = index % kColumns, row = index / kColumns;
     // Day 1 at the top right, nearest the counter, the days running left along the wall.
-    return Vec2(270.0f - 136.0f * column, 140.0f - 142.0f * row);
+    return Vec2(296.0f - 148.0f * column, 158.0f - 150.0f * row);
 }
 
 // A frame with the scene look it keeps until its day's picture exists.
@@ -67,11 +67,14 @@ void BuildWall(ShareButtonActivator& activator) {
     const Vec3 at((kLeftX + 2.0f) * 0.5f, 17.0f, kBackZ - 0.3f);
     engine::Canvas* wall =
         WorldCanvas("ShowcaseWall", nullptr, at, Vec3(0.0f), kWallSize, kWallUnits);
-    Panel("Board", &wall->transform(), {Vec2(0.5f), Vec2(0.0f), kWallSize},
-          pal::kWallTrim * Vec4(1, 1, 1, 0.6f), pal::kWallTrim)
+    // The wall faces away from the sun, so the board brings its own warm colour.
+    Fill("Board", &wall->transform(), {Vec2(0.5f), Vec2(0.0f), kWallSize}, pal::kWall)
         ->raycastTarget = false;
-    Label("Heading", &wall->transform(), {Vec2(0.5f, 1.0f), Vec2(0.0f, -6.0f), Vec2(400.0f, 20.0f)},
-          "OUR BRACELETS", 18, pal::kText);
+    Fill("Rail", &wall->transform(), {Vec2(0.5f), Vec2(0.0f, 236.0f), Vec2(kWallSize.x, 10.0f)},
+         pal::kWallTrim)
+        ->raycastTarget = false;
+    Label("Heading", &wall->transform(), {Vec2(0.5f), Vec2(240.0f, 256.0f), Vec2(260.0f, 26.0f)},
+          "OUR BRACELETS", 22, pal::kText);
     GameObject* panel = Hidden(&Cover("ShareButtonsPanel", &wall->transform())->gameObject());
     activator.shareButton.assign(1, engine::Ref<GameObject>());  // entry 0 stands for no level
     for (int i = 0; i < kFrames; ++i) {

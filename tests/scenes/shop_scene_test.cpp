@@ -9,6 +9,7 @@
 #include "ads/ad_manager_selection.h"
 #include "ads/ad_manager_shop.h"
 #include "engine/game_object.h"
+#include "engine/render/light.h"
 #include "engine/time.h"
 #include "engine/ui/rect_transform.h"
 #include "flow/game_start_once.h"
@@ -308,6 +309,14 @@ TEST_F(ShopSceneTest, AFurnitureStepBoughtByVideoInTheUpgradeView) {
     EXPECT_EQ(Pref("Shelf"), 1);
     EXPECT_TRUE(PieceControl("Shelf")->Upgrade2->activeSelf());
     EXPECT_EQ(Pref(keys::MyCash), 0);
+}
+
+TEST_F(ShopSceneTest, TheShopsWarmFillEndsWithTheShop) {
+    OpenShop();
+    EXPECT_NE(engine::Light::ambientColor, engine::Light::kDefaultAmbient);
+    LoadScene(scenes::kCrafting);
+    Step();
+    EXPECT_EQ(engine::Light::ambientColor, engine::Light::kDefaultAmbient);
 }
 
 }  // namespace
