@@ -52,9 +52,9 @@ AnimationClip Move(std::string name, float length,
 // there, and turns round behind the counter.
 AnimationClip Opening() {
     return Move("Opening", 4.3f,
-                {{0.0f, {{kDoorX, 15.0f, -62.0f}, {6.0f, 0.0f, 0.0f}}},
-                 {2.0f, {{kDoorX, 16.0f, -21.0f}, {10.0f, 0.0f, 0.0f}}},
-                 {3.1f, {{3.0f, 15.0f, 10.0f}, {14.0f, 90.0f, 0.0f}}},
+                {{0.0f, {{kDoorX, 16.0f, -62.0f}, {8.0f, 0.0f, 0.0f}}},
+                 {2.0f, {{kDoorX, 18.0f, -21.0f}, {14.0f, 0.0f, 0.0f}}},
+                 {3.1f, {{9.0f, 19.0f, 8.0f}, {26.0f, 270.0f, 0.0f}}},
                  {4.3f, kCounterView}});
 }
 

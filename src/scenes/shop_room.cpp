@@ -116,8 +116,8 @@ GameObject* BuildStreet(Transform* room) {
 GameObject* BuildShopSign(std::string name, Transform* room) {
     GameObject* sign = Group(std::move(name), room, Vec3(0.0f, 0.0f, kFrontZ + 0.8f));
     Transform* t = &sign->transform();
-    Block("Board", t, Paint(pal::kPanel), Vec3(-6.0f, 23.5f, 0.0f), Vec3(18.0f, 5.0f, 0.4f));
-    engine::Canvas* words = WorldCanvas("Words", t, Vec3(-6.0f, 23.5f, 0.3f),
+    Block("Board", t, Paint(pal::kPanel), Vec3(0.0f, 23.5f, 0.0f), Vec3(18.0f, 5.0f, 0.4f));
+    engine::Canvas* words = WorldCanvas("Words", t, Vec3(0.0f, 23.5f, 0.3f),
                                         Vec3(0.0f, 180.0f, 0.0f), Vec2(560.0f, 150.0f), 0.03f);
     Label("Name", &words->transform(), {Vec2(0.5f, 0.65f), Vec2(0.0f), Vec2(540.0f, 90.0f)},
           "LOOMIQUE", 80, pal::kButtonBorder);

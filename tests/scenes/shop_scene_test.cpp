@@ -272,6 +272,33 @@ TEST_F(ShopSceneTest, ServingCustomerElevenBringsInTheThirteenthCustomer) {
               "Customer12");
 }
 
+TEST_F(ShopSceneTest, GiftBoxLocksSellForCashOrForAVideo) {
+    OpenShop();
+    ASSERT_TRUE(RunUntilAsking());
+    SetPref(keys::Dialog, 1);
+    SetPref(keys::MyCash, 1000);
+    OpenShop();
+    ASSERT_TRUE(Shown("GiftBoxUI"));
+    Tap("GiftBoxLock2");
+    EXPECT_EQ(Pref(keys::MyCash), 0);
+    EXPECT_EQ(Pref("UnlockGiftbox2"), 1);
+    EXPECT_FALSE(Shown("GiftBoxLock2"));
+    EXPECT_TRUE(Shown("Giftbox2")) << "the box bought is the box chosen";
+    EXPECT_TRUE(Shown("NextButton"));
+
+    Tap("GiftBoxLock5");
+    StepSeconds(0.5f);
+    EXPECT_EQ(Pref("UnlockGiftbox5"), 0) << "no video was ready: nothing happens";
+    ads().FireLoaded(kShopUnit);
+    Tap("GiftBoxLock5");
+    ASSERT_EQ(ads().ShowCount(kShopUnit), 1);
+    ads().FireReward(kShopUnit);
+    Step(2);
+    EXPECT_EQ(Pref("UnlockGiftbox5"), 1);
+    EXPECT_TRUE(Shown("Giftbox5"));
+    EXPECT_FALSE(Shown("Giftbox2"));
+}
+
 TEST_F(ShopSceneTest, AModeBadgeAsksForAVideoAndTheRewardEntersTheMode) {
     OpenShop();
     ASSERT_TRUE(RunUntilAsking());
