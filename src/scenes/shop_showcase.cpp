@@ -36,19 +36,21 @@ Vec2 FrameSpot(int index) {
     return Vec2(296.0f - 148.0f * column, 158.0f - 150.0f * row);
 }
 
-// A frame with the scene look it keeps until its day's picture exists.
+// A frame showing its day until the day's picture exists: the picture's own look is only a
+// rim with a clear middle, so the day beneath it shows through until a picture replaces it.
 FetchScreenshot* BuildFrame(Transform* wall, int index) {
     const int day = index + 1;
     const Place place{Vec2(0.5f), FrameSpot(index), kFrameSize + Vec2(14.0f)};
     engine::Image* frame =
         Panel("Frame" + std::to_string(day), wall, place, pal::kGold, pal::kGold * 0.8f);
     frame->raycastTarget = false;
-    engine::Image* picture =
-        Panel("Picture" + std::to_string(day), &frame->transform(),
-              {Vec2(0.5f), Vec2(0.0f), kFrameSize}, pal::kPanel, pal::kWallTrim);
-    picture->raycastTarget = false;
-    Label("Day", &picture->transform(), {Vec2(0.5f), Vec2(0.0f), kFrameSize - Vec2(10.0f)},
+    const Place inside{Vec2(0.5f), Vec2(0.0f), kFrameSize};
+    Panel("Mat", &frame->transform(), inside, pal::kPanel, pal::kPanel)->raycastTarget = false;
+    Label("Day", &frame->transform(), {Vec2(0.5f), Vec2(0.0f), kFrameSize - Vec2(10.0f)},
           "DAY\n" + std::to_string(day), 30, pal::kWallTrim);
+    engine::Image* picture = Panel("Picture" + std::to_string(day), &frame->transform(), inside,
+                                   Vec4(1.0f, 1.0f, 1.0f, 0.0f), pal::kWallTrim);
+    picture->raycastTarget = false;
     auto* fetch = picture->gameObject().AddComponent<FetchScreenshot>();
     fetch->level = day;
     fetch->level2 = day + kFrames;
@@ -73,8 +75,6 @@ void BuildWall(ShareButtonActivator& activator) {
     Fill("Rail", &wall->transform(), {Vec2(0.5f), Vec2(0.0f, 236.0f), Vec2(kWallSize.x, 10.0f)},
          pal::kWallTrim)
         ->raycastTarget = false;
-    Label("Heading", &wall->transform(), {Vec2(0.5f), Vec2(240.0f, 256.0f), Vec2(260.0f, 26.0f)},
-          "OUR BRACELETS", 22, pal::kText);
     GameObject* panel = Hidden(&Cover("ShareButtonsPanel", &wall->transform())->gameObject());
     activator.shareButton.assign(1, engine::Ref<GameObject>());  // entry 0 stands for no level
     for (int i = 0; i < kFrames; ++i) {
@@ -121,14 +121,14 @@ GameObject* BuildLastBracelet(const Directors& d, Transform* canvas) {
     GameObject* group = &Cover("ShareBraceletCanvas", canvas)->gameObject();
     Transform* g = &group->transform();
     engine::Image* frame =
-        Panel("BraceletImage", g, {Vec2(1.0f, 0.5f), Vec2(-80.0f, 60.0f), Vec2(136.0f)},
+        Panel("BraceletImage", g, {Vec2(1.0f, 0.5f), Vec2(-72.0f, 150.0f), Vec2(124.0f)},
               pal::kPanel, pal::kGold);
     frame->raycastTarget = false;
     frame->gameObject().AddComponent<FetchBraceletMadeInLastLevel>();
     d.customers->braceletImage = Hidden(&frame->gameObject());
-    engine::Button* share = MakeButton(
-        "ShareLastBraceletButton", g, {Vec2(1.0f, 0.5f), Vec2(-80.0f, -30.0f), Vec2(120.0f, 50.0f)},
-        "\U0001F4E4 SHARE", pal::kButton, {}, 22);
+    engine::Button* share = MakeButton("ShareLastBraceletButton", g,
+                                       {Vec2(1.0f, 0.5f), Vec2(-72.0f, 64.0f), Vec2(116.0f, 46.0f)},
+                                       "\U0001F4E4 SHARE", pal::kButton, {}, 22);
     auto* sharer = share->gameObject().AddComponent<ShareTyingBracelet>();
     share->onClick = Call(sharer, &ShareTyingBracelet::ShareBracelet);
     // Before the first bracelet there is nothing to share.
