@@ -28,9 +28,11 @@ const Pose kCounterView{{0.0f, 15.0f, 20.0f}, {18.0f, 180.0f, 0.0f}};
 const Pose kShowcaseView{
     {ShowcaseCameraMovement::kRightmostX, ShowcaseCameraMovement::kHeight, 2.0f},
     {0.0f, 0.0f, 0.0f}};
-// High above, looking straight down with the door at the top of the screen, the room in the
-// upper part of the screen above the upgrade buttons.
-const Pose kTopView{{-11.0f, 81.0f, 19.4f}, {90.0f, 180.0f, 0.0f}};
+// High above the street, looking down over the front wall into the room: the furniture shows
+// its lit fronts, the room fills the upper part of the screen above the upgrade buttons.
+const Pose kTopView{{-11.0f, 84.0f, -42.0f}, {65.0f, 0.0f, 0.0f}};
+// Half way up, looking down and turning from the door toward the back wall.
+const Pose kRising{{-6.0f, 55.0f, -8.0f}, {80.0f, 90.0f, 0.0f}};
 
 AnimationClip Move(std::string name, float length,
                    std::initializer_list<std::pair<float, Pose>> keys) {
@@ -46,12 +48,13 @@ AnimationClip Move(std::string name, float length,
     return clip;
 }
 
-// The camera walks in from the street, through the door and turns round behind the counter.
+// The camera walks in from the street, through the door over the head of the customer waiting
+// there, and turns round behind the counter.
 AnimationClip Opening() {
     return Move("Opening", 4.3f,
-                {{0.0f, {{kDoorX, 12.0f, -62.0f}, {4.0f, 0.0f, 0.0f}}},
-                 {2.0f, {{kDoorX, 12.0f, -21.0f}, {6.0f, 0.0f, 0.0f}}},
-                 {3.1f, {{3.0f, 15.0f, 10.0f}, {14.0f, 90.0f, 0.0f}}},
+                {{0.0f, {{kDoorX, 16.0f, -62.0f}, {8.0f, 0.0f, 0.0f}}},
+                 {2.0f, {{kDoorX, 18.0f, -21.0f}, {14.0f, 0.0f, 0.0f}}},
+                 {3.1f, {{9.0f, 19.0f, 8.0f}, {26.0f, 270.0f, 0.0f}}},
                  {4.3f, kCounterView}});
 }
 
@@ -72,16 +75,12 @@ AnimationClip FromShowcase() {
 
 AnimationClip ToTopView() {
     return Move(std::string(ShopSceneManager::kToUpgrade), 2.1f,
-                {{0.0f, kCounterView},
-                 {1.0f, {{-6.0f, 45.0f, 20.0f}, {55.0f, 180.0f, 0.0f}}},
-                 {2.1f, kTopView}});
+                {{0.0f, kCounterView}, {1.0f, kRising}, {2.1f, kTopView}});
 }
 
 AnimationClip FromTopView() {
     return Move(std::string(ShopSceneManager::kFromUpgrade), 2.1f,
-                {{0.0f, kTopView},
-                 {1.1f, {{-6.0f, 45.0f, 20.0f}, {55.0f, 180.0f, 0.0f}}},
-                 {2.1f, kCounterView}});
+                {{0.0f, kTopView}, {1.1f, kRising}, {2.1f, kCounterView}});
 }
 
 engine::Animator* AddMoves(GameObject* camera) {

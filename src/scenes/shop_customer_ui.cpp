@@ -84,7 +84,7 @@ GameObject* BuildVipOffer(const Directors& d, Transform* canvas) {
     Label("VIPPitch", o, {Vec2(0.5f, 1.0f), Vec2(0.0f, -72.0f), Vec2(440.0f, 36.0f)},
           "Make the VIP bracelet: double pay!", 24);
     MakeButton("VIPVideoButton", o, {Vec2(0.5f, 0.0f), Vec2(-95.0f, 45.0f), Vec2(230.0f, 66.0f)},
-               "\u25B6 AD  VIP BRACELET", pal::kGold * Vec4(0.95f, 0.8f, 0.5f, 1.0f),
+               "\u25B6 WATCH AD\nVIP BRACELET", pal::kGold * Vec4(0.95f, 0.8f, 0.5f, 1.0f),
                Call(d.modes, &ShopUIManager::PlayVIPAds), 24);
     MakeButton("NoThanksButton", o, {Vec2(0.5f, 0.0f), Vec2(130.0f, 45.0f), Vec2(170.0f, 66.0f)},
                "No, thanks", pal::kText * Vec4(1.0f, 1.0f, 1.0f, 0.7f),

@@ -70,7 +70,7 @@ const std::array<ModeSpec, 6>& Modes() {
 }
 
 void BuildModeButton(ShopUIManager& ui, Transform* panel, const ModeSpec& mode, int index) {
-    const Place place{Vec2(0.5f), Vec2(index % 2 ? 110.0f : -110.0f, 190.0f - 150.0f * (index / 2)),
+    const Place place{Vec2(0.5f), Vec2(index % 2 ? 110.0f : -110.0f, 150.0f - 150.0f * (index / 2)),
                       Vec2(200.0f, 130.0f)};
     engine::Button* button = MakeButton(std::string("ModeButton") + mode.name, panel, place, "",
                                         mode.color, Call(&ui, mode.enter));
@@ -82,7 +82,8 @@ void BuildModeButton(ShopUIManager& ui, Transform* panel, const ModeSpec& mode, 
     // The badge covers the whole locked button: the tap asks for the unlocking video.
     engine::Button* badge =
         MakeButton(std::string("VideoBadge") + mode.name, b, {Vec2(0.5f), Vec2(0.0f), place.size},
-                   "\U0001F512\n\u25B6 WATCH AD", kLocked, Call(&ui, mode.unlock), 28);
+                   "\U0001F512 " + std::string(mode.caption) + "\n\u25B6 WATCH AD", kLocked,
+                   Call(&ui, mode.unlock), 28);
     ui.*mode.badge = &badge->gameObject();
 }
 
@@ -130,7 +131,7 @@ GameObject* BuildCashAnimation(OfflineIncome& o, Transform* overlay) {
 }  // namespace
 
 void BuildModePanel(const Directors& d, Transform* canvas) {
-    Transform* panel = Popup("SelectionUI", canvas, Vec2(490.0f, 640.0f), "CHOOSE A CRAFT");
+    Transform* panel = Popup("SelectionUI", canvas, Vec2(490.0f, 600.0f), "CHOOSE A CRAFT");
     for (int i = 0; i < static_cast<int>(Modes().size()); ++i)
         BuildModeButton(*d.modes, panel, Modes()[static_cast<std::size_t>(i)], i);
     GameObject* selection = panel->parent() ? &panel->parent()->gameObject() : nullptr;

@@ -1,6 +1,53 @@
 // The shop scene's builders, one topic each, and the behaviours they wire. The behaviours are
 // created first so that every builder can fill their fields and bind its buttons to them.
 //
+// clang-format off
+// Names of what a player (or the scripted player) presses, unique in the scene:
+//
+//   where                       object                           does
+//   customer view (CustomerUI)  PlayButton                       ShopUIManager::Play
+//                               ShowcaseButton                   ShopSceneManager::ShowcaseView
+//                               UpgradeButton                    ShopSceneManager::ShopUpgradeView
+//                               SettingsButton                   ShopUIManager::OpenSettings
+//                               CashText, DayText                cash (mycashText), day
+//   over the counter            SpeechBubble / SpeechText        the customer's words
+//                               VIPOffer: VIPVideoButton         ShopUIManager::PlayVIPAds
+//                                         NoThanksButton         CharacterAnimationControl::NoThanksVIP
+//                               ShareBraceletCanvas:
+//                                 ShareLastBraceletButton        ShareTyingBracelet::ShareBracelet
+//                                 BraceletImage                  the bracelet just made
+//   mode panel (SelectionUI)    ModeButtonThread, ModeButtonBeads, ModeButtonScoobie,
+//                               ModeButtonTyping, ModeButtonPopit, ModeButtonPearl: enter the mode
+//                               VideoBadgeBeads, VideoBadgeScoobie, VideoBadgeTyping,
+//                               VideoBadgePopit, VideoBadgePearl (each over its mode button):
+//                                                                ShopUIManager::Unlock...WithAd
+//                               ModePanelCloseButton
+//   gift box panel (GiftBoxUI)  GiftBoxButton1 .. GiftBoxButton8 GiftBox::SelectGiftboxN
+//                               GiftBoxLock2 .. GiftBoxLock8     GiftBox::UnlockGiftBoxN, over box N
+//                                                                (2, 3 cash; 4 to 8 video)
+//                               NextButton                       AfterSelectingGiftBox_NextButton
+//   upgrade view (OuterShopUI)  UpgradeBackButton                ShopUpgradeToCustomerView
+//                               UpgradeCashText                  cash (mycashText2)
+//     (UpgradeUI; per piece P in Shelf BarTable Floor CoffeeTable Lampset Sofa2 Sofa Wall Mat,
+//      inside UpgradeCellP; the behaviour itself sits on the root object UpgradeP)
+//                               UpgradeButtonP                   UpgradeButtonControl::Plus
+//                               UpgradeCashP                     UpgradeWithMyCash (price inside)
+//                               UpgradeVideoP                    UpgradeWithAd
+//                               Day3P, Day6P                     the day the step opens
+//   showcase view (ShowcaseUI)  ShowcaseBackButton               ShowcaseToCustomerView
+//     (world canvas ShowcaseWall on the back wall)
+//                               Picture1 .. Picture15            FetchScreenshot, level n and n + 15
+//                               ShareButton1 .. ShareButton15    FetchScreenshot::ShareBracelet
+//   settings (SettingsUI)       VibrationOnButton, VibrationOffButton, MusicOnButton,
+//                               MusicOffButton, SettingsCloseButton, LevelPickerButton
+//   level picker                LevelListG1 .. G3: LevelButton1 .. LevelButton25,
+//                               LevelPickerCloseButton
+//   rating (RatingBox)          RateNowButton, RateLaterButton
+//   offline income              OfflineIncomeScreen: OfflineClaim2xButton, OfflineCollectButton
+//     (on OverlayCanvas, shown before the shop's own interface)
+//   rewarded video              AdVideoOverlay: AdVideoScreen, AdCloseButton
+// clang-format on
+//
 // The room, in world units: floor at y 0, walls 30 high; x from -36 (the lounge and showcase
 // wing) to 14; the front wall with the door at z -20, the back wall at z 24. The counter runs
 // along x at z 6; customers stand in front of it (z -1) facing the camera behind it.

@@ -6,6 +6,7 @@
 #include "flow/game_start_once.h"
 #include "scenes/shop_kit.h"
 #include "scenes/shop_parts.h"
+#include "shared/scene_ambient.h"
 #include "shop/shop_scene_manager.h"
 
 using engine::GameObject;
@@ -115,8 +116,8 @@ GameObject* BuildStreet(Transform* room) {
 GameObject* BuildShopSign(std::string name, Transform* room) {
     GameObject* sign = Group(std::move(name), room, Vec3(0.0f, 0.0f, kFrontZ + 0.8f));
     Transform* t = &sign->transform();
-    Block("Board", t, Paint(pal::kPanel), Vec3(-6.0f, 23.5f, 0.0f), Vec3(18.0f, 5.0f, 0.4f));
-    engine::Canvas* words = WorldCanvas("Words", t, Vec3(-6.0f, 23.5f, 0.3f),
+    Block("Board", t, Paint(pal::kPanel), Vec3(0.0f, 23.5f, 0.0f), Vec3(18.0f, 5.0f, 0.4f));
+    engine::Canvas* words = WorldCanvas("Words", t, Vec3(0.0f, 23.5f, 0.3f),
                                         Vec3(0.0f, 180.0f, 0.0f), Vec2(560.0f, 150.0f), 0.03f);
     Label("Name", &words->transform(), {Vec2(0.5f, 0.65f), Vec2(0.0f), Vec2(540.0f, 90.0f)},
           "LOOMIQUE", 80, pal::kButtonBorder);
@@ -128,12 +129,14 @@ GameObject* BuildShopSign(std::string name, Transform* room) {
     return sign;
 }
 
+// A high sun through the roof and a warm fill, so the walls facing away from it still glow.
 void BuildSun() {
     GameObject* sun = GameObject::Create("Directional Light");
-    sun->transform().setEulerAngles(Vec3(50.0f, 150.0f, 0.0f));
+    sun->transform().setEulerAngles(Vec3(62.0f, 160.0f, 0.0f));
     auto* light = sun->AddComponent<engine::Light>();
     light->color = content::Hex(0xFFF1DC);
-    light->intensity = 1.05f;
+    light->intensity = 0.8f;
+    sun->AddComponent<SceneAmbient>()->color = content::Hex(0x9C8C8A);
 }
 
 }  // namespace

@@ -28,27 +28,29 @@ namespace pal = content::shop;
 constexpr int kFrames = 15, kColumns = 5;
 constexpr float kWallUnits = 0.05f;    // world units per canvas unit
 const Vec2 kWallSize(760.0f, 560.0f);  // the whole wall the showcase camera sees
-const Vec2 kFrameSize(112.0f, 112.0f);
+const Vec2 kFrameSize(100.0f, 100.0f);
 
 Vec2 FrameSpot(int index) {
     const int column = index % kColumns, row = index / kColumns;
     // Day 1 at the top right, nearest the counter, the days running left along the wall.
-    return Vec2(270.0f - 136.0f * column, 140.0f - 142.0f * row);
+    return Vec2(296.0f - 148.0f * column, 158.0f - 150.0f * row);
 }
 
-// A frame with the scene look it keeps until its day's picture exists.
+// A frame showing its day until the day's picture exists: the picture's own look is only a
+// rim with a clear middle, so the day beneath it shows through until a picture replaces it.
 FetchScreenshot* BuildFrame(Transform* wall, int index) {
     const int day = index + 1;
     const Place place{Vec2(0.5f), FrameSpot(index), kFrameSize + Vec2(14.0f)};
     engine::Image* frame =
         Panel("Frame" + std::to_string(day), wall, place, pal::kGold, pal::kGold * 0.8f);
     frame->raycastTarget = false;
-    engine::Image* picture =
-        Panel("Picture" + std::to_string(day), &frame->transform(),
-              {Vec2(0.5f), Vec2(0.0f), kFrameSize}, pal::kPanel, pal::kWallTrim);
-    picture->raycastTarget = false;
-    Label("Day", &picture->transform(), {Vec2(0.5f), Vec2(0.0f), kFrameSize - Vec2(10.0f)},
+    const Place inside{Vec2(0.5f), Vec2(0.0f), kFrameSize};
+    Panel("Mat", &frame->transform(), inside, pal::kPanel, pal::kPanel)->raycastTarget = false;
+    Label("Day", &frame->transform(), {Vec2(0.5f), Vec2(0.0f), kFrameSize - Vec2(10.0f)},
           "DAY\n" + std::to_string(day), 30, pal::kWallTrim);
+    engine::Image* picture = Panel("Picture" + std::to_string(day), &frame->transform(), inside,
+                                   Vec4(1.0f, 1.0f, 1.0f, 0.0f), pal::kWallTrim);
+    picture->raycastTarget = false;
     auto* fetch = picture->gameObject().AddComponent<FetchScreenshot>();
     fetch->level = day;
     fetch->level2 = day + kFrames;
@@ -67,11 +69,12 @@ void BuildWall(ShareButtonActivator& activator) {
     const Vec3 at((kLeftX + 2.0f) * 0.5f, 17.0f, kBackZ - 0.3f);
     engine::Canvas* wall =
         WorldCanvas("ShowcaseWall", nullptr, at, Vec3(0.0f), kWallSize, kWallUnits);
-    Panel("Board", &wall->transform(), {Vec2(0.5f), Vec2(0.0f), kWallSize},
-          pal::kWallTrim * Vec4(1, 1, 1, 0.6f), pal::kWallTrim)
+    // The wall faces away from the sun, so the board brings its own warm colour.
+    Fill("Board", &wall->transform(), {Vec2(0.5f), Vec2(0.0f), kWallSize}, pal::kWall)
         ->raycastTarget = false;
-    Label("Heading", &wall->transform(), {Vec2(0.5f, 1.0f), Vec2(0.0f, -6.0f), Vec2(400.0f, 20.0f)},
-          "OUR BRACELETS", 18, pal::kText);
+    Fill("Rail", &wall->transform(), {Vec2(0.5f), Vec2(0.0f, 236.0f), Vec2(kWallSize.x, 10.0f)},
+         pal::kWallTrim)
+        ->raycastTarget = false;
     GameObject* panel = Hidden(&Cover("ShareButtonsPanel", &wall->transform())->gameObject());
     activator.shareButton.assign(1, engine::Ref<GameObject>());  // entry 0 stands for no level
     for (int i = 0; i < kFrames; ++i) {
@@ -118,14 +121,14 @@ GameObject* BuildLastBracelet(const Directors& d, Transform* canvas) {
     GameObject* group = &Cover("ShareBraceletCanvas", canvas)->gameObject();
     Transform* g = &group->transform();
     engine::Image* frame =
-        Panel("BraceletImage", g, {Vec2(1.0f, 0.5f), Vec2(-80.0f, 60.0f), Vec2(136.0f)},
+        Panel("BraceletImage", g, {Vec2(1.0f, 0.5f), Vec2(-72.0f, 150.0f), Vec2(124.0f)},
               pal::kPanel, pal::kGold);
     frame->raycastTarget = false;
     frame->gameObject().AddComponent<FetchBraceletMadeInLastLevel>();
     d.customers->braceletImage = Hidden(&frame->gameObject());
-    engine::Button* share = MakeButton(
-        "ShareLastBraceletButton", g, {Vec2(1.0f, 0.5f), Vec2(-80.0f, -30.0f), Vec2(120.0f, 50.0f)},
-        "\U0001F4E4 SHARE", pal::kButton, {}, 22);
+    engine::Button* share = MakeButton("ShareLastBraceletButton", g,
+                                       {Vec2(1.0f, 0.5f), Vec2(-72.0f, 64.0f), Vec2(116.0f, 46.0f)},
+                                       "\U0001F4E4 SHARE", pal::kButton, {}, 22);
     auto* sharer = share->gameObject().AddComponent<ShareTyingBracelet>();
     share->onClick = Call(sharer, &ShareTyingBracelet::ShareBracelet);
     // Before the first bracelet there is nothing to share.

@@ -103,6 +103,8 @@ void BuildCell(const Directors& d, Transform* grid, const Furniture& piece, int 
     c->Upgrade4 = piece.looks[3];
     Label("Caption", t, {Vec2(0.5f, 1.0f), Vec2(0.0f, -22.0f), Vec2(160.0f, 34.0f)}, piece.caption,
           26);
+    // Behind the plus button; seen once the plus goes away with the last step.
+    Label("Finished", t, {Vec2(0.5f, 0.0f), Vec2(-52.0f, 34.0f), Vec2(60.0f)}, "\u2B50\nMAX", 20);
     engine::Button* plus = MakeButton("UpgradeButton" + piece.name, t,
                                       {Vec2(0.5f, 0.0f), Vec2(-52.0f, 34.0f), Vec2(52.0f)}, "+",
                                       pal::kButton, Call(c, &UpgradeButtonControl::Plus), 40);

@@ -9,6 +9,7 @@
 #include "ads/ad_manager_selection.h"
 #include "ads/ad_manager_shop.h"
 #include "engine/game_object.h"
+#include "engine/render/light.h"
 #include "engine/time.h"
 #include "engine/ui/rect_transform.h"
 #include "flow/game_start_once.h"
@@ -271,6 +272,33 @@ TEST_F(ShopSceneTest, ServingCustomerElevenBringsInTheThirteenthCustomer) {
               "Customer12");
 }
 
+TEST_F(ShopSceneTest, GiftBoxLocksSellForCashOrForAVideo) {
+    OpenShop();
+    ASSERT_TRUE(RunUntilAsking());
+    SetPref(keys::Dialog, 1);
+    SetPref(keys::MyCash, 1000);
+    OpenShop();
+    ASSERT_TRUE(Shown("GiftBoxUI"));
+    Tap("GiftBoxLock2");
+    EXPECT_EQ(Pref(keys::MyCash), 0);
+    EXPECT_EQ(Pref("UnlockGiftbox2"), 1);
+    EXPECT_FALSE(Shown("GiftBoxLock2"));
+    EXPECT_TRUE(Shown("Giftbox2")) << "the box bought is the box chosen";
+    EXPECT_TRUE(Shown("NextButton"));
+
+    Tap("GiftBoxLock5");
+    StepSeconds(0.5f);
+    EXPECT_EQ(Pref("UnlockGiftbox5"), 0) << "no video was ready: nothing happens";
+    ads().FireLoaded(kShopUnit);
+    Tap("GiftBoxLock5");
+    ASSERT_EQ(ads().ShowCount(kShopUnit), 1);
+    ads().FireReward(kShopUnit);
+    Step(2);
+    EXPECT_EQ(Pref("UnlockGiftbox5"), 1);
+    EXPECT_TRUE(Shown("Giftbox5"));
+    EXPECT_FALSE(Shown("Giftbox2"));
+}
+
 TEST_F(ShopSceneTest, AModeBadgeAsksForAVideoAndTheRewardEntersTheMode) {
     OpenShop();
     ASSERT_TRUE(RunUntilAsking());
@@ -308,6 +336,14 @@ TEST_F(ShopSceneTest, AFurnitureStepBoughtByVideoInTheUpgradeView) {
     EXPECT_EQ(Pref("Shelf"), 1);
     EXPECT_TRUE(PieceControl("Shelf")->Upgrade2->activeSelf());
     EXPECT_EQ(Pref(keys::MyCash), 0);
+}
+
+TEST_F(ShopSceneTest, TheShopsWarmFillEndsWithTheShop) {
+    OpenShop();
+    EXPECT_NE(engine::Light::ambientColor, engine::Light::kDefaultAmbient);
+    LoadScene(scenes::kCrafting);
+    Step();
+    EXPECT_EQ(engine::Light::ambientColor, engine::Light::kDefaultAmbient);
 }
 
 }  // namespace
