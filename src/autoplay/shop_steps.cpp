@@ -155,9 +155,8 @@ Script RefuseVip() {
 // --- deliver:BOX ---
 
 Script UnlockBox(int box) {
-    GiftBox* boxes = GiftBox::get.get();
-    if (!co_await TapObject(boxes->LockUI(box), "the lock of box " + std::to_string(box)))
-        co_return false;
+    const std::string lock = names::kGiftBoxLockPrefix + std::to_string(box);
+    if (!co_await TapWhenShown(lock)) co_return false;
     if (box >= 4 && !co_await WatchVideo()) co_return false;
     const std::function<bool()> open = [box] { return GiftBox::get && GiftBox::get->IsOpen(box); };
     const std::string what = "box " + std::to_string(box) + " stayed locked";
@@ -169,8 +168,8 @@ Script Deliver(int box) {
                         kPatience, "the gift box panel never opened (no bracelet to hand over)"))
         co_return false;
     if (!GiftBox::get->IsOpen(box) && !co_await UnlockBox(box)) co_return false;
-    if (!co_await TapObject(GiftBox::get->Box(box), "gift box " + std::to_string(box)))
-        co_return false;
+    const std::string button = names::kGiftBoxButtonPrefix + std::to_string(box);
+    if (!co_await TapWhenShown(button)) co_return false;
     if (!co_await Until([] { return GiftBox::get && Shown(GiftBox::get->nextButton); }, 5.0,
                         "the Next button never showed"))
         co_return false;

@@ -18,6 +18,9 @@ inline constexpr const char* kModeScoobie = "ModeButtonScoobie";
 inline constexpr const char* kModeTyping = "ModeButtonTyping";
 inline constexpr const char* kModePopit = "ModeButtonPopit";
 inline constexpr const char* kModeRunner = "ModeButtonPearl";
+// The gift box panel: the box buttons and their locks, numbered 1 to 8 (locks from 2).
+inline constexpr const char* kGiftBoxButtonPrefix = "GiftBoxButton";
+inline constexpr const char* kGiftBoxLockPrefix = "GiftBoxLock";
 // The other views and panels.
 inline constexpr const char* kUpgradeBackButton = "UpgradeBackButton";
 inline constexpr const char* kShowcaseBackButton = "ShowcaseBackButton";
