@@ -263,7 +263,7 @@ const std::vector<PieceSpec>& Pieces() {
         {"Floor", "FLOOR", {0.0f, 0.0f, 0.0f}, 0.0f, FloorLook, {450, 1100, 1900}},
         {"Lampset", "LAMPS", {0.0f, 0.0f, 0.0f}, 0.0f, LampLook, {250, 700, 1300}},
         {"CoffeeTable", "TABLE", {-22.0f, 0.0f, 3.0f}, 0.0f, CoffeeTableLook, {200, 600, 1200}},
-        {"BarTable", "BAR", {10.0f, 0.0f, -7.0f}, 0.0f, BarTableLook, {300, 850, 1500}},
+        {"BarTable", "BAR", {10.0f, 0.0f, -3.0f}, 0.0f, BarTableLook, {300, 850, 1500}},
         {"Mat", "RUG", {-22.0f, 0.0f, 3.0f}, 0.0f, MatLook, {150, 500, 1000}},
     };
     return kPieces;

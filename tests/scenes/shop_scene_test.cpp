@@ -8,6 +8,7 @@
 
 #include "ads/ad_manager_selection.h"
 #include "ads/ad_manager_shop.h"
+#include "engine/animator.h"
 #include "engine/game_object.h"
 #include "engine/render/light.h"
 #include "engine/time.h"
@@ -102,6 +103,12 @@ TEST_F(ShopSceneTest, EveryDirectorFieldReachesARealObject) {
                        &ShopSceneManager::shareBraceletCanvas, &ShopSceneManager::handShowcase})
         EXPECT_TRUE(static_cast<bool>(stage->*field));
     EXPECT_LIVE(stage, customerView);
+    auto* moves = stage->mainCamera->GetComponent<engine::Animator>();
+    ASSERT_NE(moves, nullptr);
+    for (std::string_view move : {std::string_view("Opening"), ShopSceneManager::kToShowcase,
+                                  ShopSceneManager::kFromShowcase, ShopSceneManager::kToUpgrade,
+                                  ShopSceneManager::kFromUpgrade})
+        EXPECT_TRUE(moves->HasState(move)) << move;
 
     auto* modes = ShopUIManager::get.get();
     auto* selection = AdManagerSelection::instance.get();
