@@ -105,7 +105,7 @@ engine::GameObject* CreateAdVideoOverlay() {
     root->AddComponent<engine::Canvas>()->sortingOrder = kSortingOrder;
     auto* overlay = root->AddComponent<AdVideoOverlay>();
 
-    engine::RectTransform* screen = engine::CreateUiObject("AdVideoScreen", &root->transform());
+    engine::RectTransform* screen = engine::CreateUiObject(kAdVideoScreenName, &root->transform());
     screen->StretchToParent();
     screen->gameObject().AddComponent<engine::Image>()->color = Vec4(0.05f, 0.04f, 0.08f, 1.0f);
     overlay->screen = &screen->gameObject();
@@ -115,7 +115,7 @@ engine::GameObject* CreateAdVideoOverlay() {
     overlay->countdown = Caption("AdCountdown", &screen->transform(), Vec2(0.5f, 0.0f),
                                  Vec2(0.0f, 110.0f), Vec2(480.0f, 60.0f), "Reward in 2 s", 36);
 
-    engine::RectTransform* close = Placed("AdCloseButton", &screen->transform(), Vec2(1.0f),
+    engine::RectTransform* close = Placed(kAdCloseButtonName, &screen->transform(), Vec2(1.0f),
                                           Vec2(-60.0f, -60.0f), Vec2(80.0f));
     close->gameObject().AddComponent<engine::Image>()->color = Vec4(1.0f, 1.0f, 1.0f, 0.25f);
     const engine::Ref<AdVideoOverlay> self(overlay);

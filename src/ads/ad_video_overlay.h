@@ -6,6 +6,10 @@
 #include "engine/ref.h"
 #include "engine/ui/text.h"
 
+// The names a player finds it by: the covering screen and its close button.
+inline constexpr const char* kAdVideoScreenName = "AdVideoScreen";
+inline constexpr const char* kAdCloseButtonName = "AdCloseButton";
+
 class AdVideoOverlay : public engine::Behaviour {
   public:
     engine::Ref<engine::GameObject> screen;       // the full-screen video, shown while showing

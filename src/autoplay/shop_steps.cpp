@@ -6,6 +6,7 @@
 #include <string>
 
 #include "ads/ad_manager_selection.h"
+#include "ads/ad_video_overlay.h"
 #include "autoplay/autoplay.h"
 #include "autoplay/pointer_actions.h"
 #include "autoplay/script.h"
@@ -57,7 +58,7 @@ bool CustomerAsked() {
 // The customer view, with nothing moving and nothing covering it.
 bool CustomerViewIdle() {
     const ShopSceneManager* stage = engine::FindObjectOfType<ShopSceneManager>();
-    return InShop() && stage && Shown(stage->customerUI) && !FindShown(names::kAdScreen);
+    return InShop() && stage && Shown(stage->customerUI) && !FindShown(kAdVideoScreenName);
 }
 
 Script TapObject(const Ref<GameObject>& object, const std::string& what) {
@@ -73,11 +74,11 @@ Script WatchVideo() {
                               platform::setting::kAdVideoSeconds, 2.0)) +
                           static_cast<float>(platform::Services::Get().settings->GetNumber(
                               platform::setting::kAdLoadSeconds, 1.0));
-    if (!co_await Until([] { return FindShown(names::kAdScreen) != nullptr; }, 10.0,
+    if (!co_await Until([] { return FindShown(kAdVideoScreenName) != nullptr; }, 10.0,
                         "the rewarded video never started"))
         co_return false;
-    if (!co_await TapWhenShown(std::string(names::kAdCloseButton), seconds + 20.0)) co_return false;
-    co_return co_await Until([] { return FindShown(names::kAdScreen) == nullptr; }, 10.0,
+    if (!co_await TapWhenShown(std::string(kAdCloseButtonName), seconds + 20.0)) co_return false;
+    co_return co_await Until([] { return FindShown(kAdVideoScreenName) == nullptr; }, 10.0,
                              "the rewarded video never closed");
 }
 
@@ -91,18 +92,18 @@ Script Ask() {
 
 struct ModeRoute {
     const char* word;
-    const char* button;
+    const char* button;                     // the mode's button is "ModeButton" and this
     Ref<GameObject> ShopUIManager::*badge;  // null for modes that are always open
     int scene;
 };
 
 constexpr std::array<ModeRoute, 6> kModes{{
-    {"thread", names::kModeThread, nullptr, scenes::kCrafting},
-    {"beads", names::kModeBeads, &ShopUIManager::beadsAd, scenes::kCrafting},
-    {"scoobie", names::kModeScoobie, &ShopUIManager::scoobieAd, scenes::kCrafting},
-    {"typing", names::kModeTyping, &ShopUIManager::typingAd, scenes::kCrafting},
-    {"popit", names::kModePopit, &ShopUIManager::popitAd, scenes::kPopit},
-    {"runner", names::kModeRunner, &ShopUIManager::pearlAd, scenes::kRunner},
+    {"thread", "Thread", nullptr, scenes::kCrafting},
+    {"beads", "Beads", &ShopUIManager::beadsAd, scenes::kCrafting},
+    {"scoobie", "Scoobie", &ShopUIManager::scoobieAd, scenes::kCrafting},
+    {"typing", "Typing", &ShopUIManager::typingAd, scenes::kCrafting},
+    {"popit", "Popit", &ShopUIManager::popitAd, scenes::kPopit},
+    {"runner", "Pearl", &ShopUIManager::pearlAd, scenes::kRunner},
 }};
 
 bool SceneLoaded(int index) {
@@ -122,7 +123,8 @@ Script PlayMode(ModeRoute route) {
         // Locked: the badge asks for the video, and the reward enters the mode.
         if (!co_await TapObject(badge, std::string(route.word) + "'s video badge")) co_return false;
         if (!co_await WatchVideo()) co_return false;
-    } else if (!co_await TapWhenShown(route.button)) {
+    } else if (const std::string button = names::kModeButtonPrefix + std::string(route.button);
+               !co_await TapWhenShown(button)) {
         co_return false;
     }
     const int scene = route.scene;

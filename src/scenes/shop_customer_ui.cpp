@@ -5,6 +5,7 @@
 #include "flow/saved_keys.h"
 #include "platform/services.h"
 #include "scenes/shop_kit.h"
+#include "scenes/shop_names.h"
 #include "scenes/shop_parts.h"
 #include "shop/character_animation_control.h"
 #include "shop/shop_scene_manager.h"
@@ -38,21 +39,24 @@ void BuildTopBar(const Directors& d, Transform* ui) {
     d.modes->mycashText =
         Label("CashText", &cash->transform(), {Vec2(0.5f), Vec2(0.0f), Vec2(180.0f, 50.0f)}, "$ 0",
               32, pal::kTextLight);
-    MakeButton("SettingsButton", ui, {Vec2(1.0f, 1.0f), Vec2(-56.0f, -50.0f), Vec2(76.0f)},
-               "\u2699", pal::kButtonAlt, Call(d.modes, &ShopUIManager::OpenSettings), 44);
+    MakeButton(shop_names::kSettingsButton, ui,
+               {Vec2(1.0f, 1.0f), Vec2(-56.0f, -50.0f), Vec2(76.0f)}, "\u2699", pal::kButtonAlt,
+               Call(d.modes, &ShopUIManager::OpenSettings), 44);
 }
 
 CustomerInterface BuildBottomButtons(const Directors& d, Transform* ui) {
     CustomerInterface built;
     built.ui = ui;
-    MakeButton("PlayButton", ui, {Vec2(0.5f, 0.0f), Vec2(0.0f, 120.0f), Vec2(240.0f, 100.0f)},
-               "\u25B6 PLAY", pal::kButton, Call(d.modes, &ShopUIManager::Play), 44);
+    MakeButton(shop_names::kPlayButton, ui,
+               {Vec2(0.5f, 0.0f), Vec2(0.0f, 120.0f), Vec2(240.0f, 100.0f)}, "\u25B6 PLAY",
+               pal::kButton, Call(d.modes, &ShopUIManager::Play), 44);
     engine::Button* showcase = MakeButton(
         "ShowcaseButton", ui, {Vec2(0.0f, 0.0f), Vec2(80.0f, 120.0f), Vec2(120.0f, 100.0f)},
         "\U0001F5BC\nSHOWCASE", pal::kButtonAlt, Call(d.stage, &ShopSceneManager::ShowcaseView),
         22);
     built.showcaseButton = &showcase->transform();
-    MakeButton("UpgradeButton", ui, {Vec2(1.0f, 0.0f), Vec2(-80.0f, 120.0f), Vec2(120.0f, 100.0f)},
+    MakeButton(shop_names::kUpgradeViewButton, ui,
+               {Vec2(1.0f, 0.0f), Vec2(-80.0f, 120.0f), Vec2(120.0f, 100.0f)},
                "\U0001F6CB\nUPGRADE", pal::kButtonAlt,
                Call(d.stage, &ShopSceneManager::ShopUpgradeView), 22);
     d.stage->handShowcase =
@@ -83,11 +87,13 @@ GameObject* BuildVipOffer(const Directors& d, Transform* canvas) {
           "\U0001F451 VIP CUSTOMER", 32);
     Label("VIPPitch", o, {Vec2(0.5f, 1.0f), Vec2(0.0f, -72.0f), Vec2(440.0f, 36.0f)},
           "Make the VIP bracelet: double pay!", 24);
-    MakeButton("VIPVideoButton", o, {Vec2(0.5f, 0.0f), Vec2(-95.0f, 45.0f), Vec2(230.0f, 66.0f)},
+    MakeButton(shop_names::kVipVideoButton, o,
+               {Vec2(0.5f, 0.0f), Vec2(-95.0f, 45.0f), Vec2(230.0f, 66.0f)},
                "\u25B6 WATCH AD\nVIP BRACELET", pal::kGold * Vec4(0.95f, 0.8f, 0.5f, 1.0f),
                Call(d.modes, &ShopUIManager::PlayVIPAds), 24);
-    MakeButton("NoThanksButton", o, {Vec2(0.5f, 0.0f), Vec2(130.0f, 45.0f), Vec2(170.0f, 66.0f)},
-               "No, thanks", pal::kText * Vec4(1.0f, 1.0f, 1.0f, 0.7f),
+    MakeButton(shop_names::kVipNoThanksButton, o,
+               {Vec2(0.5f, 0.0f), Vec2(130.0f, 45.0f), Vec2(170.0f, 66.0f)}, "No, thanks",
+               pal::kText * Vec4(1.0f, 1.0f, 1.0f, 0.7f),
                Call(d.customers, &CharacterAnimationControl::NoThanksVIP), 24);
     // Customer 2's extra wish, on the offer so it leaves with the offer.
     engine::Image* extra =

@@ -6,6 +6,7 @@
 #include "content/procedural_textures.h"
 #include "engine/animator.h"
 #include "scenes/shop_kit.h"
+#include "scenes/shop_names.h"
 #include "scenes/shop_parts.h"
 #include "shop/character_animation_control.h"
 #include "shop/gift_box.h"
@@ -142,8 +143,8 @@ void BuildBoxButton(GiftBox& g, Transform* grid, int index) {
                       Vec2(104.0f, 136.0f)};
     const Wrapping& w = kWrappings[static_cast<std::size_t>(index)];
     engine::Button* button =
-        MakeButton("GiftBoxButton" + std::to_string(box), grid, place, "", pal::kPanel,
-                   Call(&g, kSelect[static_cast<std::size_t>(index)]));
+        MakeButton(shop_names::kGiftBoxButtonPrefix + std::to_string(box), grid, place, "",
+                   pal::kPanel, Call(&g, kSelect[static_cast<std::size_t>(index)]));
     Transform* b = &button->transform();
     Panel("Swatch", b, {Vec2(0.5f, 0.6f), Vec2(0.0f), Vec2(64.0f)}, w.paper, w.ribbon)
         ->raycastTarget = false;
@@ -151,10 +152,10 @@ void BuildBoxButton(GiftBox& g, Transform* grid, int index) {
     Label("Name", b, {Vec2(0.5f, 0.0f), Vec2(0.0f, 18.0f), Vec2(100.0f, 28.0f)}, w.caption, 20);
     if (box == 1) return;
     // The lock covers the whole button, so a tap on a locked box goes to its unlock.
-    engine::Button* lock =
-        MakeButton("GiftBoxLock" + std::to_string(box), b, {Vec2(0.5f), Vec2(0.0f), place.size},
-                   UnlockCaption(box), Vec4(0.36f, 0.29f, 0.35f, 0.82f),
-                   Call(&g, kUnlock[static_cast<std::size_t>(index)]), 24);
+    engine::Button* lock = MakeButton(shop_names::kGiftBoxLockPrefix + std::to_string(box), b,
+                                      {Vec2(0.5f), Vec2(0.0f), place.size}, UnlockCaption(box),
+                                      Vec4(0.36f, 0.29f, 0.35f, 0.82f),
+                                      Call(&g, kUnlock[static_cast<std::size_t>(index)]), 24);
     g.LockUI(box) = &lock->gameObject();
 }
 

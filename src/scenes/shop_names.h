@@ -11,13 +11,9 @@ inline constexpr const char* kUpgradeViewButton = "UpgradeButton";
 inline constexpr const char* kSettingsButton = "SettingsButton";
 inline constexpr const char* kVipVideoButton = "VIPVideoButton";
 inline constexpr const char* kVipNoThanksButton = "NoThanksButton";
-// The mode panel.
-inline constexpr const char* kModeThread = "ModeButtonThread";
-inline constexpr const char* kModeBeads = "ModeButtonBeads";
-inline constexpr const char* kModeScoobie = "ModeButtonScoobie";
-inline constexpr const char* kModeTyping = "ModeButtonTyping";
-inline constexpr const char* kModePopit = "ModeButtonPopit";
-inline constexpr const char* kModeRunner = "ModeButtonPearl";
+// The mode panel: one button per mode, "ModeButton" and the mode (Thread, Beads, Scoobie,
+// Typing, Popit, Pearl).
+inline constexpr const char* kModeButtonPrefix = "ModeButton";
 // The gift box panel: the box buttons and their locks, numbered 1 to 8 (locks from 2).
 inline constexpr const char* kGiftBoxButtonPrefix = "GiftBoxButton";
 inline constexpr const char* kGiftBoxLockPrefix = "GiftBoxLock";
@@ -29,8 +25,5 @@ inline constexpr const char* kOfflineCollectButton = "OfflineCollectButton";
 inline constexpr const char* kOfflineDoubleButton = "OfflineClaim2xButton";
 inline constexpr const char* kRateNowButton = "RateNowButton";
 inline constexpr const char* kRateLaterButton = "RateLaterButton";
-// The ad stand-in's video.
-inline constexpr const char* kAdScreen = "AdVideoScreen";
-inline constexpr const char* kAdCloseButton = "AdCloseButton";
 
 }  // namespace scenes::shop_names

@@ -8,6 +8,7 @@
 #include "flow/game_start_once.h"
 #include "flow/settings.h"
 #include "scenes/shop_kit.h"
+#include "scenes/shop_names.h"
 #include "scenes/shop_parts.h"
 #include "shop/offline_income.h"
 #include "shop/rating.h"
@@ -72,8 +73,8 @@ const std::array<ModeSpec, 6>& Modes() {
 void BuildModeButton(ShopUIManager& ui, Transform* panel, const ModeSpec& mode, int index) {
     const Place place{Vec2(0.5f), Vec2(index % 2 ? 110.0f : -110.0f, 150.0f - 150.0f * (index / 2)),
                       Vec2(200.0f, 130.0f)};
-    engine::Button* button = MakeButton(std::string("ModeButton") + mode.name, panel, place, "",
-                                        mode.color, Call(&ui, mode.enter));
+    engine::Button* button = MakeButton(std::string(shop_names::kModeButtonPrefix) + mode.name,
+                                        panel, place, "", mode.color, Call(&ui, mode.enter));
     Transform* b = &button->transform();
     Label("Icon", b, {Vec2(0.5f, 0.62f), Vec2(0.0f), Vec2(80.0f)}, mode.icon, 56)->bestFit = false;
     Label("Name", b, {Vec2(0.5f, 0.0f), Vec2(0.0f, 24.0f), Vec2(190.0f, 36.0f)}, mode.caption, 28,
@@ -160,7 +161,7 @@ void BuildSettingsPanel(const Directors& d, Transform* canvas) {
     s.musicOff = &Toggle("MusicOffButton", panel, -40.0f, "\U0001F507 Sound: OFF", pal::kText,
                          Call(&s, &Settings::TurnOnMusic))
                       ->gameObject();
-    MakeButton("SettingsCloseButton", panel,
+    MakeButton(shop_names::kSettingsCloseButton, panel,
                {Vec2(0.5f, 0.0f), Vec2(0.0f, 60.0f), Vec2(200.0f, 70.0f)}, "CLOSE", pal::kButtonAlt,
                Call(&s, &Settings::Close), 30);
     s.settingsUI = Hidden(&panel->parent()->gameObject());
@@ -173,10 +174,10 @@ void BuildRatingPrompt(const Directors& d, Transform* canvas) {
           "\u2B50\u2B50\u2B50\u2B50\u2B50", 50);
     Label("Ask", panel, {Vec2(0.5f), Vec2(0.0f, -15.0f), Vec2(380.0f, 50.0f)},
           "Tell us with a rating!", 28);
-    MakeButton("RateNowButton", panel,
+    MakeButton(shop_names::kRateNowButton, panel,
                {Vec2(0.5f, 0.0f), Vec2(-100.0f, 70.0f), Vec2(180.0f, 72.0f)}, "RATE NOW",
                pal::kButton, Call(d.rating, &Rating::OpenAppStore), 28);
-    MakeButton("RateLaterButton", panel,
+    MakeButton(shop_names::kRateLaterButton, panel,
                {Vec2(0.5f, 0.0f), Vec2(100.0f, 70.0f), Vec2(180.0f, 72.0f)}, "NOT NOW",
                pal::kButtonAlt, Call(d.rating, &Rating::NotNow), 28);
     d.rating->ratingBox = Hidden(&panel->parent()->gameObject());
@@ -193,10 +194,10 @@ void BuildOfflineIncomePanel(const Directors& d, Transform* overlay) {
     o.offlineIncomeRateText =
         Label("OfflineIncomeRateText", panel, {Vec2(0.5f), Vec2(0.0f, 0.0f), Vec2(300.0f, 40.0f)},
               "$0/MIN", 28);
-    MakeButton("OfflineClaim2xButton", panel,
+    MakeButton(shop_names::kOfflineDoubleButton, panel,
                {Vec2(0.5f, 0.0f), Vec2(0.0f, 160.0f), Vec2(300.0f, 80.0f)}, "\u25B6 AD  CLAIM x2",
                pal::kButton, Call(&o, &OfflineIncome::Claim2x), 32);
-    MakeButton("OfflineCollectButton", panel,
+    MakeButton(shop_names::kOfflineCollectButton, panel,
                {Vec2(0.5f, 0.0f), Vec2(0.0f, 60.0f), Vec2(220.0f, 64.0f)}, "COLLECT",
                pal::kButtonAlt, Call(&o, &OfflineIncome::noThanks), 28);
     GameObject* screen = Hidden(&panel->parent()->gameObject());

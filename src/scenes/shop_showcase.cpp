@@ -5,6 +5,7 @@
 #include "flow/saved_keys.h"
 #include "platform/services.h"
 #include "scenes/shop_kit.h"
+#include "scenes/shop_names.h"
 #include "scenes/shop_parts.h"
 #include "shop/character_animation_control.h"
 #include "shop/fetch_bracelet_made_in_last_level.h"
@@ -92,9 +93,9 @@ GameObject* BuildShowcaseInterface(const Directors& d, Transform* canvas,
                                    const CustomerInterface& customer) {
     GameObject* ui = Hidden(&Cover("ShowcaseUI", canvas)->gameObject());
     Transform* u = &ui->transform();
-    MakeButton("ShowcaseBackButton", u, {Vec2(0.0f, 1.0f), Vec2(60.0f, -50.0f), Vec2(84.0f, 64.0f)},
-               "\u25C0", pal::kButtonAlt, Call(d.stage, &ShopSceneManager::ShowcaseToCustomerView),
-               36);
+    MakeButton(shop_names::kShowcaseBackButton, u,
+               {Vec2(0.0f, 1.0f), Vec2(60.0f, -50.0f), Vec2(84.0f, 64.0f)}, "\u25C0",
+               pal::kButtonAlt, Call(d.stage, &ShopSceneManager::ShowcaseToCustomerView), 36);
     engine::Image* title =
         Panel("ShowcaseTitle", u, {Vec2(0.5f, 1.0f), Vec2(0.0f, -50.0f), Vec2(230.0f, 56.0f)},
               pal::kPanel, pal::kPanelBorder);

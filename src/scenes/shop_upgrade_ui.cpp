@@ -6,6 +6,7 @@
 #include "ads/ad_manager_shop.h"
 #include "content/palette.h"
 #include "scenes/shop_kit.h"
+#include "scenes/shop_names.h"
 #include "scenes/shop_parts.h"
 #include "shop/shop_scene_manager.h"
 #include "shop/shop_ui_manager.h"
@@ -119,9 +120,9 @@ void BuildCell(const Directors& d, Transform* grid, const Furniture& piece, int 
 GameObject* BuildFrame(const Directors& d, Transform* canvas) {
     GameObject* frame = Hidden(&Cover("OuterShopUI", canvas)->gameObject());
     Transform* f = &frame->transform();
-    MakeButton("UpgradeBackButton", f, {Vec2(0.0f, 1.0f), Vec2(60.0f, -50.0f), Vec2(84.0f, 64.0f)},
-               "\u25C0", pal::kButtonAlt,
-               Call(d.stage, &ShopSceneManager::ShopUpgradeToCustomerView), 36);
+    MakeButton(shop_names::kUpgradeBackButton, f,
+               {Vec2(0.0f, 1.0f), Vec2(60.0f, -50.0f), Vec2(84.0f, 64.0f)}, "\u25C0",
+               pal::kButtonAlt, Call(d.stage, &ShopSceneManager::ShopUpgradeToCustomerView), 36);
     engine::Image* title =
         Panel("UpgradeTitle", f, {Vec2(0.5f, 1.0f), Vec2(-30.0f, -50.0f), Vec2(230.0f, 56.0f)},
               pal::kPanel, pal::kPanelBorder);
