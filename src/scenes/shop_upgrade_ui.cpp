@@ -11,6 +11,7 @@
 #include "shop/shop_scene_manager.h"
 #include "shop/shop_ui_manager.h"
 #include "shop/upgrade_button_control.h"
+#include "shop/upgrade_step_tag.h"
 
 using engine::GameObject;
 using engine::Transform;
@@ -104,6 +105,10 @@ void BuildCell(const Directors& d, Transform* grid, const Furniture& piece, int 
     c->Upgrade4 = piece.looks[3];
     Label("Caption", t, {Vec2(0.5f, 1.0f), Vec2(0.0f, -22.0f), Vec2(160.0f, 34.0f)}, piece.caption,
           26);
+    auto* tag = cell->gameObject().AddComponent<UpgradeStepTag>();
+    tag->control = c;
+    tag->label = Label("NextStep", t, {Vec2(0.5f, 1.0f), Vec2(0.0f, -47.0f), Vec2(166.0f, 20.0f)},
+                       UpgradeStepTag::Describe(0, piece.prices), 16);
     // Behind the plus button; seen once the plus goes away with the last step.
     Label("Finished", t, {Vec2(0.5f, 0.0f), Vec2(-52.0f, 34.0f), Vec2(60.0f)}, "\u2B50\nMAX", 20);
     engine::Button* plus = MakeButton("UpgradeButton" + piece.name, t,

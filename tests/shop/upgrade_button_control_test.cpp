@@ -4,6 +4,7 @@
 #include "ads/ad_manager_shop.h"
 #include "engine/game_object.h"
 #include "flow/saved_keys.h"
+#include "shop/upgrade_step_tag.h"
 #include "support/game_fixture.h"
 
 using engine::GameObject;
@@ -155,6 +156,18 @@ TEST_F(UpgradeTest, DamagedStagesShowTheNearestLook) {
                                                  u->Upgrade4};
         for (int i = 0; i < 4; ++i) EXPECT_EQ(looks[i]->activeSelf(), i + 1 == look) << stored;
     }
+}
+
+}  // namespace
+
+namespace {
+
+TEST(UpgradeStepTag, NamesTheNextStepAndItsPriceUntilAllAreBought) {
+    const std::vector<std::int32_t> prices{300, 800, 1500};
+    for (const auto& [stage, text] :
+         {std::pair{0, "STEP 1/3 \u00B7 $300"}, std::pair{2, "STEP 3/3 \u00B7 $1500"},
+          std::pair{3, "ALL DONE"}, std::pair{7, "ALL DONE"}})
+        EXPECT_EQ(UpgradeStepTag::Describe(stage, prices), text) << stage;
 }
 
 }  // namespace
