@@ -1,35 +1,8 @@
-// One charm choice of the panel: a touch creates the charm under the finger, a drag carries it
-// over the bracelet, and a release keeps it only if it snapped onto a holder.
+// One charm choice of the panel: the item has snapped when its ChainProperties say so.
 #pragma once
-#include <cstdint>
-#include <vector>
+#include "modes/thread/prop_drag_from_panel.h"
 
-#include "engine/behaviour.h"
-#include "engine/math.h"
-#include "engine/physics/physics.h"
-#include "engine/prefab.h"
-#include "engine/ref.h"
-
-class CharmMovementBracelet : public engine::Behaviour {
-  public:
-    engine::Prefab prefab;
-    engine::Ref<engine::GameObject> prop;
-    bool hitSnapPosition = false;
-    engine::Ref<engine::GameObject> avoidMultipleBeadsInstanciate;
-    std::vector<engine::Ref<engine::GameObject>> scrollModel;
-    engine::Vec3 pointerDownMousePosition{0.0f};
-    engine::Ray castPoint{};
-    engine::RaycastHit hit;
-    std::uint32_t mask = engine::Physics::kAllLayers;
-    std::int32_t vibrationStatus = 0;
-
-    void Update() override;
-    void OnPointerDown(engine::PointerEventData& data) override;
-    void OnDrag(engine::PointerEventData& data) override;
-    void OnPointerUp(engine::PointerEventData& data) override;
-
-  private:
-    bool CastThrough(engine::Vec2 screen);
-    bool PropHasSnapped() const;
-    void ShowPreviews(bool shown);
+class CharmMovementBracelet : public PropDragFromPanel {
+  protected:
+    bool PropHasSnapped() const override;
 };
