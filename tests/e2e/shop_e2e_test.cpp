@@ -90,13 +90,15 @@ TEST(ShopEndToEnd, OfflineIncomeIsCollectedOnceOrDoubledByVideo) {
     for (const auto& [choice, gain] : {std::pair{"collect", 495}, std::pair{"double", 990}}) {
         SCOPED_TRACE(choice);
         TempDir dir;
-        // Day 4 pays 11 dollars a minute; 45 minutes away.
-        ASSERT_EQ(RunLoomique(Shop(dir, {"--now", "2026-06-01T09:00", "--set", "CurrentLevel=4",
-                                         "--set", "MyCash=100", "--autoplay", "launch,quit"}))
-                      .exitCode,
-                  0);
+        // Day 4 pays 11 dollars a minute; 45 minutes away. The clock runs on from --now while a
+        // run lasts, so the second launch comes 50 s late to absorb the first run's length.
+        ASSERT_EQ(
+            RunLoomique(Shop(dir, {"--now", "2026-06-01T09:00", "--set", "CurrentLevel=4", "--set",
+                                   "MyCash=100", "--no-render", "--autoplay", "launch,quit"}))
+                .exitCode,
+            0);
         const auto run =
-            RunLoomique(Shop(dir, {"--now", "2026-06-01T09:45", "--autoplay",
+            RunLoomique(Shop(dir, {"--now", "2026-06-01T09:45:50", "--autoplay",
                                    std::string("offline:") + choice + ",wait:3,quit"}));
         ASSERT_EQ(run.exitCode, 0) << run.err;
         EXPECT_EQ(DumpPrefs(dir)["MyCash"], 100 + gain);
