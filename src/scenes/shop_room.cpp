@@ -116,8 +116,8 @@ GameObject* BuildStreet(Transform* room) {
 GameObject* BuildShopSign(std::string name, Transform* room) {
     GameObject* sign = Group(std::move(name), room, Vec3(0.0f, 0.0f, kFrontZ + 0.8f));
     Transform* t = &sign->transform();
-    Block("Board", t, Paint(pal::kPanel), Vec3(0.0f, 23.5f, 0.0f), Vec3(18.0f, 5.0f, 0.4f));
-    engine::Canvas* words = WorldCanvas("Words", t, Vec3(0.0f, 23.5f, 0.3f),
+    Block("Board", t, Paint(pal::kPanel), Vec3(0.0f, 26.8f, 0.0f), Vec3(18.0f, 5.0f, 0.4f));
+    engine::Canvas* words = WorldCanvas("Words", t, Vec3(0.0f, 26.8f, 0.3f),
                                         Vec3(0.0f, 180.0f, 0.0f), Vec2(560.0f, 150.0f), 0.03f);
     Label("Name", &words->transform(), {Vec2(0.5f, 0.65f), Vec2(0.0f), Vec2(540.0f, 90.0f)},
           "LOOMIQUE", 80, pal::kButtonBorder);
@@ -125,7 +125,7 @@ GameObject* BuildShopSign(std::string name, Transform* room) {
           "bracelets \u00b7 beads \u00b7 charms", 40, pal::kText);
     for (int i = 0; i < 12; ++i)
         Block("Flag" + std::to_string(i), t, Paint(content::ThreadColor(i * 2)),
-              Vec3(-30.0f + 5.0f * i, 27.0f - (i % 2) * 0.5f, 0.2f), Vec3(1.8f, 1.8f, 0.1f));
+              Vec3(-30.0f + 5.0f * i, 23.6f - (i % 2) * 0.5f, 0.2f), Vec3(1.8f, 1.8f, 0.1f));
     return sign;
 }
 
