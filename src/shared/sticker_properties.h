@@ -1,28 +1,19 @@
 // Carried by every sticker: snaps it onto a holder tagged "StickerAttachmentBox" and tells the drag
 // and the remover that it hangs there and may be tapped off.
 #pragma once
-#include <cstdint>
+#include "platform/services.h"
+#include "shared/attachment_properties.h"
 
-#include "engine/behaviour.h"
-#include "engine/effects/particle_system.h"
-#include "engine/ref.h"
-
-class StickerProperties : public engine::Behaviour {
+class StickerProperties : public AttachmentProperties {
   public:
     static inline engine::Ref<StickerProperties> get;
     // Sticker attachments since the process started; never reset.
     static inline std::int32_t counter = 0;
-    static constexpr float kRemovableAfter = 0.5f;
 
-    bool hasHitThread = false;
-    bool mouseUp = false;
-    float deltaTime = 0.0f;
-    bool once = false;
-    std::int32_t vibrationStatus = 0;
-    engine::Ref<engine::GameObject> NextButtonShowOff;
-    engine::Ref<engine::ParticleSystem> effect;
-
-    void Awake() override;
-    void Update() override;
-    void OnTriggerEnter(engine::Collider& other) override;
+  protected:
+    std::string_view HolderTag() const override { return "StickerAttachmentBox"; }
+    std::int32_t CountAttachment() override { return ++counter; }
+    std::int32_t Attachments() const override { return counter; }
+    void BecomeLive() override { get = this; }
+    void OnSnapped() override { platform::LogDebug("called"); }
 };
