@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "ads/ad_manager.h"
+#include "ads/rewarded_request.h"
 #include "flow/saved_keys.h"
 #include "platform/preferences.h"
 #include "platform/services.h"
@@ -69,18 +70,8 @@ void RewardedCharms::UnlockHooks() {
     }
 }
 
-// Lowers only the listed flags; requests for other kinds of item stay raised.
-void RewardedCharms::Request(bool AdManager::*own,
-                             std::initializer_list<bool AdManager::*> lowered) {
-    AdManager* ads = AdManager::instance.get();
-    if (!ads) return;
-    for (auto flag : lowered) ads->*flag = false;
-    ads->*own = true;
-    ads->ShowRewardBasedVideo();
-}
-
 void RewardedCharms::UnlockflowerCharm() {
-    Request(
+    RequestRewardedItem(
         &AdManager::unlockFlowerCharm,
         {&AdManager::unlockUnicornCharm, &AdManager::unlockMoonCharm, &AdManager::unlockCrownCharm,
          &AdManager::unlockCatCharm, &AdManager::unlockPandaCharm, &AdManager::unlockLipsticCharm,
@@ -88,7 +79,7 @@ void RewardedCharms::UnlockflowerCharm() {
 }
 
 void RewardedCharms::UnlockunicornCharm() {
-    Request(
+    RequestRewardedItem(
         &AdManager::unlockUnicornCharm,
         {&AdManager::unlockFlowerCharm, &AdManager::unlockMoonCharm, &AdManager::unlockCrownCharm,
          &AdManager::unlockCatCharm, &AdManager::unlockPandaCharm, &AdManager::unlockLipsticCharm,
@@ -96,15 +87,15 @@ void RewardedCharms::UnlockunicornCharm() {
 }
 
 void RewardedCharms::UnlockmoonCharm() {
-    Request(&AdManager::unlockMoonCharm,
-            {&AdManager::unlockFlowerCharm, &AdManager::unlockUnicornCharm,
-             &AdManager::unlockCrownCharm, &AdManager::unlockCatCharm, &AdManager::unlockPandaCharm,
-             &AdManager::unlockLipsticCharm, &AdManager::unlockHeartCharm,
-             &AdManager::unlockShoeCharm});
+    RequestRewardedItem(&AdManager::unlockMoonCharm,
+                        {&AdManager::unlockFlowerCharm, &AdManager::unlockUnicornCharm,
+                         &AdManager::unlockCrownCharm, &AdManager::unlockCatCharm,
+                         &AdManager::unlockPandaCharm, &AdManager::unlockLipsticCharm,
+                         &AdManager::unlockHeartCharm, &AdManager::unlockShoeCharm});
 }
 
 void RewardedCharms::UnlockcrownCharm() {
-    Request(
+    RequestRewardedItem(
         &AdManager::unlockCrownCharm,
         {&AdManager::unlockFlowerCharm, &AdManager::unlockUnicornCharm, &AdManager::unlockMoonCharm,
          &AdManager::unlockCatCharm, &AdManager::unlockPandaCharm, &AdManager::unlockLipsticCharm,
@@ -112,76 +103,85 @@ void RewardedCharms::UnlockcrownCharm() {
 }
 
 void RewardedCharms::UnlockCatCharm() {
-    Request(&AdManager::unlockCatCharm,
-            {&AdManager::unlockPandaCharm, &AdManager::unlockLipsticCharm,
-             &AdManager::unlockHeartCharm, &AdManager::unlockShoeCharm, &AdManager::unlockPumkin,
-             &AdManager::unlockHat, &AdManager::unlockPot, &AdManager::unlockSpider});
+    RequestRewardedItem(
+        &AdManager::unlockCatCharm,
+        {&AdManager::unlockPandaCharm, &AdManager::unlockLipsticCharm, &AdManager::unlockHeartCharm,
+         &AdManager::unlockShoeCharm, &AdManager::unlockPumkin, &AdManager::unlockHat,
+         &AdManager::unlockPot, &AdManager::unlockSpider});
 }
 
 void RewardedCharms::UnlockPandaCharm() {
-    Request(&AdManager::unlockPandaCharm,
-            {&AdManager::unlockCatCharm, &AdManager::unlockLipsticCharm,
-             &AdManager::unlockHeartCharm, &AdManager::unlockShoeCharm, &AdManager::unlockPumkin,
-             &AdManager::unlockHat, &AdManager::unlockPot, &AdManager::unlockSpider});
+    RequestRewardedItem(
+        &AdManager::unlockPandaCharm,
+        {&AdManager::unlockCatCharm, &AdManager::unlockLipsticCharm, &AdManager::unlockHeartCharm,
+         &AdManager::unlockShoeCharm, &AdManager::unlockPumkin, &AdManager::unlockHat,
+         &AdManager::unlockPot, &AdManager::unlockSpider});
 }
 
 void RewardedCharms::UnlockLipsticCharm() {
-    Request(&AdManager::unlockLipsticCharm,
-            {&AdManager::unlockCatCharm, &AdManager::unlockPandaCharm, &AdManager::unlockHeartCharm,
-             &AdManager::unlockShoeCharm, &AdManager::unlockPumkin, &AdManager::unlockHat,
-             &AdManager::unlockPot, &AdManager::unlockSpider});
+    RequestRewardedItem(
+        &AdManager::unlockLipsticCharm,
+        {&AdManager::unlockCatCharm, &AdManager::unlockPandaCharm, &AdManager::unlockHeartCharm,
+         &AdManager::unlockShoeCharm, &AdManager::unlockPumkin, &AdManager::unlockHat,
+         &AdManager::unlockPot, &AdManager::unlockSpider});
 }
 
 void RewardedCharms::UnlockHeartCharm() {
-    Request(&AdManager::unlockHeartCharm,
-            {&AdManager::unlockCatCharm, &AdManager::unlockPandaCharm,
-             &AdManager::unlockLipsticCharm, &AdManager::unlockShoeCharm, &AdManager::unlockPumkin,
-             &AdManager::unlockHat, &AdManager::unlockPot, &AdManager::unlockSpider});
+    RequestRewardedItem(
+        &AdManager::unlockHeartCharm,
+        {&AdManager::unlockCatCharm, &AdManager::unlockPandaCharm, &AdManager::unlockLipsticCharm,
+         &AdManager::unlockShoeCharm, &AdManager::unlockPumkin, &AdManager::unlockHat,
+         &AdManager::unlockPot, &AdManager::unlockSpider});
 }
 
 void RewardedCharms::UnlockShoeCharm() {
-    Request(&AdManager::unlockShoeCharm,
-            {&AdManager::unlockCatCharm, &AdManager::unlockPandaCharm,
-             &AdManager::unlockLipsticCharm, &AdManager::unlockHeartCharm, &AdManager::unlockPumkin,
-             &AdManager::unlockHat, &AdManager::unlockPot, &AdManager::unlockSpider});
+    RequestRewardedItem(
+        &AdManager::unlockShoeCharm,
+        {&AdManager::unlockCatCharm, &AdManager::unlockPandaCharm, &AdManager::unlockLipsticCharm,
+         &AdManager::unlockHeartCharm, &AdManager::unlockPumkin, &AdManager::unlockHat,
+         &AdManager::unlockPot, &AdManager::unlockSpider});
 }
 
 void RewardedCharms::UnlockPumkinCharm() {
-    Request(&AdManager::unlockPumkin, {&AdManager::unlockHat, &AdManager::unlockPot,
-                                       &AdManager::unlockSpider, &AdManager::unlockCatCharm,
-                                       &AdManager::unlockPandaCharm, &AdManager::unlockLipsticCharm,
-                                       &AdManager::unlockHeartCharm, &AdManager::unlockShoeCharm});
+    RequestRewardedItem(
+        &AdManager::unlockPumkin,
+        {&AdManager::unlockHat, &AdManager::unlockPot, &AdManager::unlockSpider,
+         &AdManager::unlockCatCharm, &AdManager::unlockPandaCharm, &AdManager::unlockLipsticCharm,
+         &AdManager::unlockHeartCharm, &AdManager::unlockShoeCharm});
 }
 
 void RewardedCharms::UnlockHatCharm() {
-    Request(&AdManager::unlockHat, {&AdManager::unlockPumkin, &AdManager::unlockPot,
-                                    &AdManager::unlockSpider, &AdManager::unlockCatCharm,
-                                    &AdManager::unlockPandaCharm, &AdManager::unlockLipsticCharm,
-                                    &AdManager::unlockHeartCharm, &AdManager::unlockShoeCharm});
+    RequestRewardedItem(
+        &AdManager::unlockHat,
+        {&AdManager::unlockPumkin, &AdManager::unlockPot, &AdManager::unlockSpider,
+         &AdManager::unlockCatCharm, &AdManager::unlockPandaCharm, &AdManager::unlockLipsticCharm,
+         &AdManager::unlockHeartCharm, &AdManager::unlockShoeCharm});
 }
 
 void RewardedCharms::UnlockPotCharm() {
-    Request(&AdManager::unlockPot, {&AdManager::unlockPumkin, &AdManager::unlockHat,
-                                    &AdManager::unlockSpider, &AdManager::unlockCatCharm,
-                                    &AdManager::unlockPandaCharm, &AdManager::unlockLipsticCharm,
-                                    &AdManager::unlockHeartCharm, &AdManager::unlockShoeCharm});
+    RequestRewardedItem(
+        &AdManager::unlockPot,
+        {&AdManager::unlockPumkin, &AdManager::unlockHat, &AdManager::unlockSpider,
+         &AdManager::unlockCatCharm, &AdManager::unlockPandaCharm, &AdManager::unlockLipsticCharm,
+         &AdManager::unlockHeartCharm, &AdManager::unlockShoeCharm});
 }
 
 void RewardedCharms::UnlockSpiderCharm() {
-    Request(&AdManager::unlockSpider, {&AdManager::unlockPumkin, &AdManager::unlockHat,
-                                       &AdManager::unlockPot, &AdManager::unlockCatCharm,
-                                       &AdManager::unlockPandaCharm, &AdManager::unlockLipsticCharm,
-                                       &AdManager::unlockHeartCharm, &AdManager::unlockShoeCharm});
+    RequestRewardedItem(
+        &AdManager::unlockSpider,
+        {&AdManager::unlockPumkin, &AdManager::unlockHat, &AdManager::unlockPot,
+         &AdManager::unlockCatCharm, &AdManager::unlockPandaCharm, &AdManager::unlockLipsticCharm,
+         &AdManager::unlockHeartCharm, &AdManager::unlockShoeCharm});
 }
 
 void RewardedCharms::UnlockShocksCharm() {
-    Request(&AdManager::unlockShock, {&AdManager::unlockBell, &AdManager::unlockBall});
+    RequestRewardedItem(&AdManager::unlockShock, {&AdManager::unlockBell, &AdManager::unlockBall});
 }
 
 void RewardedCharms::UnlockBellCharm() {
-    Request(&AdManager::unlockBell, {&AdManager::unlockShock, &AdManager::unlockBall});
+    RequestRewardedItem(&AdManager::unlockBell, {&AdManager::unlockShock, &AdManager::unlockBall});
 }
 
 void RewardedCharms::UnlockBallCharm() {
-    Request(&AdManager::unlockBall, {&AdManager::unlockShock, &AdManager::unlockBell});
+    RequestRewardedItem(&AdManager::unlockBall, {&AdManager::unlockShock, &AdManager::unlockBell});
 }

@@ -72,5 +72,4 @@ class RewardedCharms : public engine::Behaviour {
   private:
     struct Item;
     static const Item kItems[16];
-    void Request(bool AdManager::*own, std::initializer_list<bool AdManager::*> lowered);
 };

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "ads/ad_manager.h"
+#include "ads/rewarded_request.h"
 #include "flow/saved_keys.h"
 #include "platform/preferences.h"
 #include "platform/services.h"
@@ -38,36 +39,26 @@ void RewardedStickers::UnlockHooks() {
     }
 }
 
-// Lowers only the listed flags; requests for other kinds of item stay raised.
-void RewardedStickers::Request(bool AdManager::*own,
-                               std::initializer_list<bool AdManager::*> lowered) {
-    AdManager* ads = AdManager::instance.get();
-    if (!ads) return;
-    for (auto flag : lowered) ads->*flag = false;
-    ads->*own = true;
-    ads->ShowRewardBasedVideo();
-}
-
 void RewardedStickers::UnlocksweetSticker() {
-    Request(&AdManager::unlockSweetSticker,
-            {&AdManager::unlockLipSticker, &AdManager::unlockGogglesSticker,
-             &AdManager::unlockCatSticker});
+    RequestRewardedItem(&AdManager::unlockSweetSticker,
+                        {&AdManager::unlockLipSticker, &AdManager::unlockGogglesSticker,
+                         &AdManager::unlockCatSticker});
 }
 
 void RewardedStickers::UnlocklipSticker() {
-    Request(&AdManager::unlockLipSticker,
-            {&AdManager::unlockSweetSticker, &AdManager::unlockGogglesSticker,
-             &AdManager::unlockCatSticker});
+    RequestRewardedItem(&AdManager::unlockLipSticker,
+                        {&AdManager::unlockSweetSticker, &AdManager::unlockGogglesSticker,
+                         &AdManager::unlockCatSticker});
 }
 
 void RewardedStickers::UnlockgogglesSticker() {
-    Request(&AdManager::unlockGogglesSticker,
-            {&AdManager::unlockSweetSticker, &AdManager::unlockLipSticker,
-             &AdManager::unlockCatSticker});
+    RequestRewardedItem(&AdManager::unlockGogglesSticker,
+                        {&AdManager::unlockSweetSticker, &AdManager::unlockLipSticker,
+                         &AdManager::unlockCatSticker});
 }
 
 void RewardedStickers::UnlockcatSticker() {
-    Request(&AdManager::unlockCatSticker,
-            {&AdManager::unlockSweetSticker, &AdManager::unlockLipSticker,
-             &AdManager::unlockGogglesSticker});
+    RequestRewardedItem(&AdManager::unlockCatSticker,
+                        {&AdManager::unlockSweetSticker, &AdManager::unlockLipSticker,
+                         &AdManager::unlockGogglesSticker});
 }

@@ -36,5 +36,4 @@ class RewardedStickers : public engine::Behaviour {
   private:
     struct Item;
     static const Item kItems[4];
-    void Request(bool AdManager::*own, std::initializer_list<bool AdManager::*> lowered);
 };
