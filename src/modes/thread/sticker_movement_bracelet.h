@@ -9,8 +9,9 @@
 #include "engine/physics/physics.h"
 #include "engine/prefab.h"
 #include "engine/ref.h"
+#include "engine/ui/pointer_event_data.h"
 
-class StickerMovementBracelet : public engine::Behaviour {
+class StickerMovementBracelet : public engine::Behaviour, public engine::PointerHandler {
   public:
     engine::Prefab prefab;
     engine::Ref<engine::GameObject> prop;
