@@ -4,6 +4,7 @@
 
 #include "autoplay/core_steps.h"
 #include "autoplay/shop_steps.h"
+#include "autoplay/thread_steps.h"
 #include "engine/time.h"
 
 namespace autoplay {
@@ -34,6 +35,7 @@ void RegisterStep(std::string word, StepFactory factory) {
 std::unique_ptr<Autoplay> Autoplay::Parse(std::string_view plan, std::string* error) {
     RegisterCoreSteps();
     RegisterShopSteps();
+    RegisterThreadSteps();
     auto autoplay = std::unique_ptr<Autoplay>(new Autoplay());
     for (const std::string& text : Split(plan, ',')) {
         std::vector<std::string> parts = Split(text, ':');

@@ -1,9 +1,12 @@
 #include "autoplay/pointer_actions.h"
 
+#include "ads/ad_video_overlay.h"
 #include "engine/camera.h"
 #include "engine/input.h"
 #include "engine/time.h"
 #include "engine/ui/rect_transform.h"
+#include "platform/services.h"
+#include "platform/settings.h"
 
 namespace autoplay {
 namespace {
@@ -50,12 +53,17 @@ Script TapWhenShown(const std::string& name, double seconds) {
     co_return co_await TapAt(*point);
 }
 
-Script DragAlong(engine::Vec2 from, engine::Vec2 to, int frames) {
+Script DragAlong(engine::Vec2 from, engine::Vec2 to, int frames, int holdFrames) {
     Queue(engine::PointerEvent::Type::Down, from);
     co_await NextTick{};
     for (int i = 1; i <= frames; ++i) {
         const float t = static_cast<float>(i) / static_cast<float>(frames);
         Queue(engine::PointerEvent::Type::Move, from + (to - from) * t);
+        co_await NextTick{};
+    }
+    // A held finger is never quite still: it trembles by a pixel, and each tremble is a move.
+    for (int i = 0; i < holdFrames; ++i) {
+        Queue(engine::PointerEvent::Type::Move, to + engine::Vec2(i % 2 ? 0.0f : 1.0f, 0.0f));
         co_await NextTick{};
     }
     Queue(engine::PointerEvent::Type::Up, to);
@@ -77,6 +85,20 @@ Script WaitSeconds(double seconds) {
     const double until = engine::Time::timeAsDouble() + seconds;
     while (engine::Time::timeAsDouble() < until) co_await NextTick{};
     co_return true;
+}
+
+// Sits through the stand-in's rewarded video and closes it once the reward is earned.
+Script WatchVideo() {
+    const float seconds = static_cast<float>(platform::Services::Get().settings->GetNumber(
+                              platform::setting::kAdVideoSeconds, 2.0)) +
+                          static_cast<float>(platform::Services::Get().settings->GetNumber(
+                              platform::setting::kAdLoadSeconds, 1.0));
+    if (!co_await Until([] { return FindShown(kAdVideoScreenName) != nullptr; }, 10.0,
+                        "the rewarded video never started"))
+        co_return false;
+    if (!co_await TapWhenShown(std::string(kAdCloseButtonName), seconds + 20.0)) co_return false;
+    co_return co_await Until([] { return FindShown(kAdVideoScreenName) == nullptr; }, 10.0,
+                             "the rewarded video never closed");
 }
 
 }  // namespace autoplay

@@ -26,11 +26,14 @@ Script TapAt(engine::Vec2 point);
 
 // Waits up to `seconds` of game time for the named object to show, then taps it.
 Script TapWhenShown(const std::string& name, double seconds = 10.0);
-// Down at `from`, through `frames` moves to `to`, up there.
-Script DragAlong(engine::Vec2 from, engine::Vec2 to, int frames);
+// Down at `from`, through `frames` moves to `to`, held there (trembling by a pixel) for
+// `holdFrames`, up there.
+Script DragAlong(engine::Vec2 from, engine::Vec2 to, int frames, int holdFrames = 0);
 // Waits until `done` holds, up to `seconds` of game time; `what` names it if it never does.
 Script Until(const std::function<bool()>& done, double seconds, const std::string& what);
 // Waits this much game time.
 Script WaitSeconds(double seconds);
+// Sits through the ad stand-in's rewarded video and closes it once the reward is earned.
+Script WatchVideo();
 
 }  // namespace autoplay

@@ -68,20 +68,6 @@ Script TapObject(const Ref<GameObject>& object, const std::string& what) {
     co_return co_await TapAt(*point);
 }
 
-// Sits through the stand-in's rewarded video and closes it once the reward is earned.
-Script WatchVideo() {
-    const float seconds = static_cast<float>(platform::Services::Get().settings->GetNumber(
-                              platform::setting::kAdVideoSeconds, 2.0)) +
-                          static_cast<float>(platform::Services::Get().settings->GetNumber(
-                              platform::setting::kAdLoadSeconds, 1.0));
-    if (!co_await Until([] { return FindShown(kAdVideoScreenName) != nullptr; }, 10.0,
-                        "the rewarded video never started"))
-        co_return false;
-    if (!co_await TapWhenShown(std::string(kAdCloseButtonName), seconds + 20.0)) co_return false;
-    co_return co_await Until([] { return FindShown(kAdVideoScreenName) == nullptr; }, 10.0,
-                             "the rewarded video never closed");
-}
-
 // --- ask ---
 
 Script Ask() {

@@ -9,10 +9,11 @@
 #include "engine/math.h"
 #include "engine/physics/physics.h"
 #include "engine/ref.h"
+#include "engine/ui/pointer_event_data.h"
 
 class FixedPoint;
 
-class FixedControlMovement : public engine::Behaviour {
+class FixedControlMovement : public engine::Behaviour, public engine::PointerHandler {
   public:
     static inline engine::Ref<FixedControlMovement> get;
     static inline std::int32_t currentRoapIndex = 1;

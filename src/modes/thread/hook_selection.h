@@ -7,8 +7,9 @@
 #include "engine/behaviour.h"
 #include "engine/effects/particle_system.h"
 #include "engine/ref.h"
+#include "engine/ui/pointer_event_data.h"
 
-class HookSelection : public engine::Behaviour {
+class HookSelection : public engine::Behaviour, public engine::PointerHandler {
   public:
     static inline engine::Ref<HookSelection> get;
     static inline engine::Ref<engine::GameObject> Bracelet;

@@ -10,8 +10,9 @@
 #include "engine/physics/physics.h"
 #include "engine/prefab.h"
 #include "engine/ref.h"
+#include "engine/ui/pointer_event_data.h"
 
-class PropDragFromPanel : public engine::Behaviour {
+class PropDragFromPanel : public engine::Behaviour, public engine::PointerHandler {
   public:
     engine::Prefab prefab;
     engine::Ref<engine::GameObject> prop;

@@ -5,8 +5,9 @@
 
 #include "engine/behaviour.h"
 #include "engine/ref.h"
+#include "engine/ui/pointer_event_data.h"
 
-class TwistCounter : public engine::Behaviour {
+class TwistCounter : public engine::Behaviour, public engine::PointerHandler {
   public:
     static constexpr std::int32_t kCrossingsNeeded = 4;
     static constexpr float kSeconds = 4.0f;

@@ -7,10 +7,11 @@
 #include "engine/math.h"
 #include "engine/physics/physics.h"
 #include "engine/ref.h"
+#include "engine/ui/pointer_event_data.h"
 
 class FixedPoint;
 
-class Wool3dThread : public engine::Behaviour {
+class Wool3dThread : public engine::Behaviour, public engine::PointerHandler {
   public:
     static inline std::int32_t currentRoapIndex = 1;
 

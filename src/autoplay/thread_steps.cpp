@@ -1,0 +1,269 @@
+#include "autoplay/thread_steps.h"
+
+#include <memory>
+#include <string>
+
+#include "autoplay/autoplay.h"
+#include "autoplay/pointer_actions.h"
+#include "autoplay/script.h"
+#include "engine/engine.h"
+#include "flow/global_level_manager.h"
+#include "flow/scene_map.h"
+#include "modes/thread/fixed_control_movement.h"
+#include "modes/thread/g1_select_chain_holder.h"
+#include "modes/thread/gameplay1_manager.h"
+#include "modes/thread/hook_selection.h"
+#include "modes/thread/transfer_thread_color.h"
+#include "scenes/crafting_items.h"
+#include "scenes/crafting_names.h"
+#include "scenes/crafting_parts.h"
+
+namespace autoplay {
+namespace {
+
+namespace names = scenes::crafting_names;
+using engine::GameObject;
+using engine::Ref;
+using engine::Vec2;
+
+// Long enough for a step's transition, short of the plan step's own limit.
+constexpr double kPatience = 20.0;
+
+bool Shown(const Ref<GameObject>& object) {
+    return object && object->activeInHierarchy();
+}
+
+bool InCrafting() {
+    return engine::Engine::Current().activeSceneIndex() == scenes::kCrafting &&
+           Gameplay1Manager::get && Shown(Gameplay1Manager::get->woolUI);
+}
+
+// Drags from one shown object to another, and holds there a moment before letting go.
+Script DragBetween(GameObject* from, GameObject* to, const std::string& what) {
+    const auto start = from ? ScreenPointOf(*from) : std::nullopt;
+    const auto end = to ? ScreenPointOf(*to) : std::nullopt;
+    if (!start || !end) co_return Fail(what + ": its ends are not on the screen");
+    co_return co_await DragAlong(*start, *end, 40, 6);
+}
+
+// --- thread selection ---
+
+// Nail n of the board; the next thread's nail comes out as the ball is touched.
+GameObject* NailOfBoard(int n) {
+    const TransferThreadColor* t = TransferThreadColor::get.get();
+    if (!t) return nullptr;
+    return (n == 1 ? t->nail1 : n == 2 ? t->nail2 : t->nail3).get();
+}
+
+Script DrawThread(int ball, int nail) {
+    const std::string ballName = std::string(names::kWoolBall) + std::to_string(ball);
+    const std::string nailName = std::string(names::kNail) + std::to_string(nail);
+    const std::int32_t before = FixedControlMovement::currentRoapIndex;
+    const std::string drawn = "the thread from " + ballName + " to " + nailName;
+    if (const bool ok = co_await DragBetween(FindShown(ballName), NailOfBoard(nail), drawn); !ok)
+        co_return false;
+    const std::function<bool()> tied = [before] {
+        return FixedControlMovement::currentRoapIndex > before;
+    };
+    const std::string what = "the thread did not stay on " + nailName;
+    co_return co_await Until(tied, 3.0, what);
+}
+
+Script SelectThreads() {
+    const std::function<bool()> opened = InCrafting;
+    const std::string notOpened = "the thread mode never opened";
+    if (const bool ok = co_await Until(opened, kPatience, notOpened); !ok) co_return false;
+    // The balls take the level's thread set-up a second after the scene starts.
+    if (const bool ok = co_await WaitSeconds(1.2); !ok) co_return false;
+    if (const bool ok = co_await DrawThread(1, 1); !ok) co_return false;
+    if (const bool ok = co_await DrawThread(2, 3); !ok) co_return false;
+    const std::string next = names::kNextToTwist;
+    co_return co_await TapWhenShown(next, 5.0);
+}
+
+// --- twisting ---
+
+Script Twist() {
+    const std::string clip = std::string(names::kThreadHolder) + "1";
+    const std::string mirror = std::string(names::kThreadHolder) + "3";
+    if (const bool ok = co_await Until([] { return FindShown("ThreadTwistingStep") != nullptr; },
+                                       5.0, "the twisting step never opened");
+        !ok)
+        co_return false;
+    for (int pass = 0; pass < 8 && !FindShown(names::kNextToHook); ++pass) {
+        GameObject* grabbed = FindShown(pass % 2 ? mirror : clip);
+        GameObject* across = FindShown(pass % 2 ? clip : mirror);
+        const std::string what = "the twist of " + clip;
+        if (const bool ok = co_await DragBetween(grabbed, across, what); !ok) co_return false;
+    }
+    if (const bool ok = co_await TapWhenShown(names::kNextToHook, 6.0); !ok) co_return false;
+    co_return co_await Until(
+        [] { return Gameplay1Manager::get && Shown(Gameplay1Manager::get->hookUI); }, 6.0,
+        "the hook panel never opened");
+}
+
+// --- hook ---
+
+bool HookLocked(int k) {
+    if (k < scenes::crafting::kFirstLockedHook) return false;
+    const auto& hook = scenes::crafting::LockedHooks()[static_cast<std::size_t>(
+        k - scenes::crafting::kFirstLockedHook)];
+    return FindShown(std::string(names::kHookLock) + hook.name) != nullptr;
+}
+
+Script PickHook() {
+    int k = 1;
+    while (k <= scenes::crafting::kHookCount && HookLocked(k)) ++k;
+    if (k > scenes::crafting::kHookCount) co_return Fail("every hook is locked");
+    const std::string choice = std::string(names::kHookChoice) + std::to_string(k);
+    if (const bool ok = co_await TapWhenShown(choice, 3.0); !ok) co_return false;
+    co_return co_await TapWhenShown(names::kNextToCharms, 3.0);
+}
+
+// --- charms and stickers ---
+
+// The holder `name` of the set that fits the chosen hook.
+GameObject* Holder(const std::string& name) {
+    const G1SelectChainHolder* sets = G1SelectChainHolder::get.get();
+    const int k = HookSelection::attachmentHolderIndex;
+    if (!sets || k < 1 || k > scenes::crafting::kHookCount) return nullptr;
+    const Ref<GameObject>& set = sets->AttachmentsBoxSet[static_cast<std::size_t>(k - 1)];
+    if (!Shown(set)) return nullptr;
+    for (int i = 0; i < set->transform().childCount(); ++i) {
+        GameObject& holder = set->transform().GetChild(i)->gameObject();
+        if (holder.name == name) return &holder;
+    }
+    return nullptr;
+}
+
+template <typename ItemList>
+GameObject* FirstOpenChoice(const ItemList& items, const char* choicePrefix,
+                            const char* lockPrefix) {
+    for (const auto& item : items) {
+        GameObject* choice = FindShown(std::string(choicePrefix) + item.name);
+        if (choice && !FindShown(std::string(lockPrefix) + item.name)) return choice;
+    }
+    return nullptr;
+}
+
+Script Decorate() {
+    if (const bool ok = co_await Until(
+            [] {
+                return FindShown(names::kCharmTab) || FindShown("CharmUI") ||
+                       FindShown("ShowOffStep");
+            },
+            10.0, "neither the charm panel nor the show-off came");
+        !ok)
+        co_return false;
+    if (FindShown("ShowOffStep")) co_return true;  // days 1 to 5 skip the decorations
+    GameObject* charm =
+        FirstOpenChoice(scenes::crafting::Charms(), names::kCharmChoice, names::kCharmLock);
+    const std::string charmWhat = "the first open charm";
+    if (const bool ok = co_await DragBetween(charm, Holder("CharmHolder2"), charmWhat); !ok)
+        co_return false;
+    if (const bool ok = co_await Until([] { return FindShown(names::kNextToShowOff) != nullptr; },
+                                       3.0, "the charm did not stay on the bracelet");
+        !ok)
+        co_return false;
+    if (FindShown(names::kStickerTab)) {
+        if (const bool ok = co_await TapWhenShown(names::kStickerTab, 2.0); !ok) co_return false;
+        GameObject* sticker = FirstOpenChoice(scenes::crafting::Stickers(), names::kStickerChoice,
+                                              names::kStickerLock);
+        const std::string stickerWhat = "the first open sticker";
+        if (const bool ok = co_await DragBetween(sticker, Holder("StickerHolder6"), stickerWhat);
+            !ok)
+            co_return false;
+    }
+    co_return co_await TapWhenShown(names::kNextToShowOff, 3.0);
+}
+
+// --- show-off and payment ---
+
+Script GetPaid(bool doubled) {
+    if (const bool ok = co_await Until([] { return FindShown(names::kWinScreen) != nullptr; }, 10.0,
+                                       "the win screen never showed");
+        !ok)
+        co_return false;
+    if (doubled) {
+        if (const bool ok = co_await TapWhenShown(names::kClaim2xButton, 5.0); !ok) co_return false;
+        if (const bool ok = co_await WatchVideo(); !ok) co_return false;
+    } else if (const bool tapped = co_await TapWhenShown(names::kNoThanksButton, 6.0); !tapped) {
+        co_return false;
+    }
+    co_return co_await Until(
+        [] { return engine::Engine::Current().activeSceneIndex() == scenes::kShop; }, 10.0,
+        "the shop never came back");
+}
+
+Script PlayThread(bool doubled) {
+    if (const bool ok = co_await SelectThreads(); !ok) co_return false;
+    if (const bool ok = co_await Twist(); !ok) co_return false;
+    if (const bool ok = co_await PickHook(); !ok) co_return false;
+    if (const bool ok = co_await Decorate(); !ok) co_return false;
+    co_return co_await GetPaid(doubled);
+}
+
+// --- unlock:hook|charm|sticker:NAME ---
+
+struct UnlockTarget {
+    std::string lock;   // the lock object's name
+    std::string panel;  // the panel it sits in
+};
+
+Script Unlock(UnlockTarget target) {
+    const std::string panel = target.panel;
+    const std::function<bool()> open = [panel] { return FindShown(panel) != nullptr; };
+    const std::string closed = panel + " is not open";
+    if (const bool ok = co_await Until(open, kPatience, closed); !ok) co_return false;
+    if (const bool ok = co_await TapWhenShown(target.lock, 2.0); !ok) co_return false;
+    if (const bool ok = co_await WatchVideo(); !ok) co_return false;
+    const std::string lock = target.lock;
+    const std::function<bool()> gone = [lock] { return FindShown(lock) == nullptr; };
+    const std::string stayed = lock + " stayed locked";
+    co_return co_await Until(gone, 5.0, stayed);
+}
+
+std::unique_ptr<AutoplayStep> Scripted(std::function<Script()> make) {
+    return std::make_unique<ScriptStep>(std::move(make), 180.0f);
+}
+
+std::unique_ptr<AutoplayStep> MakeThread(const StepArgs& args, std::string* error) {
+    if (args.empty()) return Scripted([] { return PlayThread(false); });
+    if (args.size() == 1 && args[0] == "double") return Scripted([] { return PlayThread(true); });
+    *error = "thread takes nothing or double";
+    return nullptr;
+}
+
+template <typename ItemList>
+bool Known(const ItemList& items, const std::string& name) {
+    for (const auto& item : items)
+        if (name == item.name && item.locks[0]) return true;
+    return false;
+}
+
+std::unique_ptr<AutoplayStep> MakeUnlock(const StepArgs& args, std::string* error) {
+    const std::string kind = args.size() == 2 ? args[0] : "";
+    const std::string name = args.size() == 2 ? args[1] : "";
+    UnlockTarget target;
+    if (kind == "hook" && Known(scenes::crafting::LockedHooks(), name))
+        target = {std::string(names::kHookLock) + name, "HookUI"};
+    else if (kind == "charm" && Known(scenes::crafting::Charms(), name))
+        target = {std::string(names::kCharmLock) + name, "CharmUI"};
+    else if (kind == "sticker" && Known(scenes::crafting::Stickers(), name))
+        target = {std::string(names::kStickerLock) + name, "StickerUI"};
+    else {
+        *error =
+            "unlock needs hook, charm or sticker and the name of a locked one, e.g. unlock:hook:S";
+        return nullptr;
+    }
+    return Scripted([target] { return Unlock(target); });
+}
+
+}  // namespace
+
+void RegisterThreadSteps() {
+    RegisterStep("thread", MakeThread);
+    RegisterStep("unlock", MakeUnlock);
+}
+
+}  // namespace autoplay

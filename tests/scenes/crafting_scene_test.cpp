@@ -1,0 +1,407 @@
+// The crafting scene as built: it loads for every stored mode without harm, every field the thread
+// mode's behaviours read reaches a real object, the day and the customer give the panels their
+// looks, and a finger on the screen plays the thread mode from the wool to the show-off.
+#include "scenes/crafting_scene.h"
+
+#include "ads/rewarded_charms.h"
+#include "ads/rewarded_hook.h"
+#include "ads/rewarded_stickers.h"
+#include "engine/camera.h"
+#include "engine/game_object.h"
+#include "engine/mesh_renderer.h"
+#include "engine/ui/rect_transform.h"
+#include "flow/global_level_manager.h"
+#include "flow/saved_keys.h"
+#include "flow/scene_map.h"
+#include "modes/thread/bend_bracelet.h"
+#include "modes/thread/bracelet_thread_movement.h"
+#include "modes/thread/charm_movement_bracelet.h"
+#include "modes/thread/check_roap_nailed.h"
+#include "modes/thread/fixed_control_movement.h"
+#include "modes/thread/g1_level_manager.h"
+#include "modes/thread/g1_select_chain_holder.h"
+#include "modes/thread/gameplay1_manager.h"
+#include "modes/thread/hook_selection.h"
+#include "modes/thread/sticker_movement_bracelet.h"
+#include "modes/thread/transfer_thread_color.h"
+#include "modes/thread/twist_counter.h"
+#include "modes/thread/wool_colours.h"
+#include "scenes/crafting_items.h"
+#include "shop/income_manager.h"
+#include "shop/screenshot_handler.h"
+#include "support/game_fixture.h"
+
+using engine::GameObject;
+using engine::Ref;
+using engine::Vec2;
+using testing_support::GameFixture;
+
+namespace {
+
+template <typename Owner, typename Field>
+void ExpectLive(const Owner& owner, std::initializer_list<Field Owner::*> fields,
+                const char* what) {
+    int i = 0;
+    for (Field Owner::*field : fields) {
+        EXPECT_TRUE(static_cast<bool>(owner.*field)) << what << " field #" << i;
+        ++i;
+    }
+}
+
+template <typename T>
+std::vector<T*> All() {
+    return engine::FindObjectsOfType<T>(true);
+}
+
+class CraftingSceneTest : public GameFixture {
+  protected:
+    void SetUp() override { RegisterGameScenes(); }
+
+    void Open(int gameplayType, int level = 1, int customer = 0) {
+        SetPref(keys::GameplayType, gameplayType);
+        SetPref(keys::CurrentLevel, level);
+        SetPref(keys::CharacterIndex, customer);
+        LoadScene(scenes::kCrafting);
+        Step();
+    }
+
+    static bool Shown(std::string_view name) { return GameObject::Find(name) != nullptr; }
+
+    // Where the named object shows: an element's centre, or the main camera's picture of it.
+    static Vec2 ScreenOf(const GameObject* object) {
+        if (!object) return Vec2(-1.0f);
+        if (auto* rect = object->GetComponent<engine::RectTransform>()) return rect->ScreenCenter();
+        const engine::Vec3 p =
+            engine::Camera::main()->WorldToScreenPoint(object->transform().position());
+        return Vec2(p.x, p.y);
+    }
+    static Vec2 ScreenOf(std::string_view name) { return ScreenOf(GameObject::Find(name)); }
+
+    void Tap(Vec2 at) {
+        Press(at);
+        Step();
+        Release(at);
+        Step();
+    }
+
+    // Down, along, held a few ticks with the slight tremble of a real finger, up.
+    void DragHold(Vec2 from, Vec2 to) {
+        Press(from);
+        Step();
+        for (int i = 1; i <= 30; ++i) {
+            MoveTo(from + (to - from) * (static_cast<float>(i) / 30.0f));
+            Step();
+        }
+        for (int i = 0; i < 6; ++i) {
+            MoveTo(to + Vec2(i % 2 ? 0.0f : 1.0f, 0.0f));
+            Step();
+        }
+        Release(to);
+        Step();
+    }
+
+    void DrawBothThreads() {
+        StepSeconds(1.2f);  // the balls take the level's set-up a second after the start
+        DragHold(ScreenOf("WoolBall1"), ScreenOf("Nail1"));
+        StepSeconds(0.5f);
+        const Vec2 ball = ScreenOf("WoolBall2");
+        Press(ball);  // the touch brings nail 3 out
+        Step();
+        Release(ball);
+        Step();
+        DragHold(ball, ScreenOf("Nail3"));
+    }
+};
+
+class CraftingSceneLoadTest : public CraftingSceneTest,
+                              public ::testing::WithParamInterface<int> {};
+
+TEST_P(CraftingSceneLoadTest, LoadsAndRunsWithOnlyTheStoredModeShown) {
+    Open(GetParam());
+    StepSeconds(3.0f);
+    const bool thread = GetParam() == 1;
+    EXPECT_EQ(Shown("ThreadCanvas"), thread);
+    EXPECT_EQ(Shown("ThreadGameplay"), thread);
+    for (const char* other : {"BeadsCanvas", "ScoobieCanvas", "TypingCanvas"})
+        EXPECT_FALSE(Shown(other)) << other;
+    // Only the thread mode's first visit marks its tutorial as seen.
+    EXPECT_EQ(Pref(keys::ThreadGameplay), thread ? 1 : 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(StoredModes, CraftingSceneLoadTest, ::testing::Values(1, 0, 5, 9));
+
+TEST_F(CraftingSceneTest, EveryThreadModeFieldReachesARealObject) {
+    Open(1);
+    using G = Gameplay1Manager;
+    const G& g = *G::get;
+    ExpectLive<G, Ref<GameObject>>(g,
+                                   {&G::threadSelectionStep,
+                                    &G::threadTwistingStep,
+                                    &G::ShowOffStep,
+                                    &G::woolUI,
+                                    &G::hookUI,
+                                    &G::charmUI,
+                                    &G::stickerUI,
+                                    &G::threadSelectionGuide,
+                                    &G::twistingGuide,
+                                    &G::handAnimation,
+                                    &G::nextbuttonSelectThreadToTwist,
+                                    &G::nextbuttonTwistToBending,
+                                    &G::nextButtonCharmSticker,
+                                    &G::nextShowOffButton,
+                                    &G::TopUI,
+                                    &G::levelText,
+                                    &G::restartButton,
+                                    &G::gameplay2NextLevelButton,
+                                    &G::stepIndicatorTwist,
+                                    &G::stepIndicatorTwist2,
+                                    &G::stepIndicatorHook,
+                                    &G::stepIndicatorHook2,
+                                    &G::stepIndicatorCharms,
+                                    &G::rope1,
+                                    &G::rope2,
+                                    &G::rope3,
+                                    &G::thread1Transfer,
+                                    &G::thread2Transfer,
+                                    &G::thread3Transfer,
+                                    &G::combineThreadParent,
+                                    &G::twistedthreadRopeModel,
+                                    &G::movementPoint1,
+                                    &G::movementPoint3,
+                                    &G::finalPosition1,
+                                    &G::finalPosition3,
+                                    &G::placementBox,
+                                    &G::particleEffectTransition,
+                                    &G::environment2,
+                                    &G::chainAttachmentCube,
+                                    &G::hand},
+                                   "Gameplay1Manager");
+    EXPECT_TRUE(g.effect1 && g.effect2 && g.voilaSound && g.showOffSound);
+
+    using L = GlobalLevelManager;
+    ExpectLive<L, Ref<GameObject>>(
+        *L::get,
+        {&L::canvas1, &L::canvas2, &L::canvas3, &L::canvas4, &L::gp1, &L::gp2, &L::gp3, &L::gp4,
+         &L::nextButtonG1, &L::nextButtonG2, &L::nextButtonG3, &L::secondWinScreen,
+         &L::secondWinScreenTyping, &L::unlockCharmsUI, &L::unlockStickersUI, &L::unlockBeads,
+         &L::unlockScoobie},
+        "GlobalLevelManager");
+    EXPECT_FALSE(L::get->enableGameplayObjects.empty());
+
+    using M = G1LevelManager;
+    const M& levels = *M::get;
+    ExpectLive<M, Ref<GameObject>>(levels,
+                                   {&M::topUIWithoutCharms, &M::topUIWithCharms, &M::stickerToggle,
+                                    &M::charmToggle, &M::slider, &M::sliderHalloween},
+                                   "G1LevelManager");
+    EXPECT_TRUE(levels.levelText);
+    ASSERT_EQ(levels.braceletList.size(), 2u);
+    for (const auto* list : {&levels.braceletList, &levels.charm, &levels.haloweenCharm,
+                             &levels.background, &levels.haloweenBackground}) {
+        EXPECT_FALSE(list->empty());
+        for (const Ref<GameObject>& o : *list) EXPECT_TRUE(o);
+    }
+
+    using T = TransferThreadColor;
+    ExpectLive<T, Ref<GameObject>>(
+        *T::get,
+        {&T::nail1, &T::nail2, &T::nail3, &T::roap1, &T::roap2, &T::roap3, &T::knot1, &T::knot2,
+         &T::knot3, &T::twoThreadMix, &T::threethreadMix},
+        "TransferThreadColor");
+    // The model the dissolve reveals carries one material per thread.
+    EXPECT_EQ(T::get->twoThreadMix->GetComponent<engine::MeshRenderer>()->sharedMaterials.size(),
+              2u);
+    EXPECT_TRUE(CheckRoapNailed::get->nextG1S1toS2 && CheckRoapNailed::get->bottomUIG1S1);
+    EXPECT_TRUE(BendBracelet::get->bracelet);
+    EXPECT_GT(BendBracelet::get->speed, 0.0f);
+    for (const Ref<GameObject>& set : G1SelectChainHolder::get->AttachmentsBoxSet) {
+        ASSERT_TRUE(set);
+        EXPECT_GT(set->transform().childCount(), 0);
+    }
+}
+
+TEST_F(CraftingSceneTest, EveryChoiceAndDragIsWired) {
+    Open(1);
+    std::vector<WoolColours*> colours = All<WoolColours>();
+    ASSERT_EQ(colours.size(), 1u);
+    const WoolColours& w = *colours.front();
+    // Every day the counter reaches has its colours; entry 0 is never read.
+    ASSERT_GE(w.levels.size(), 26u);
+    for (std::size_t day = 1; day < w.levels.size(); ++day)
+        EXPECT_EQ(w.levels[day].colourlist.size(), w.woolSprite.size()) << day;
+    EXPECT_EQ(w.wool.size(), w.woolSprite.size());
+    EXPECT_EQ(w.vipTexture.size(), w.woolSprite.size());
+    EXPECT_EQ(w.vipTextureSprite.size(), w.woolSprite.size());
+
+    using F = FixedControlMovement;
+    const std::vector<F*> balls = All<F>();
+    ASSERT_EQ(balls.size(), w.woolSprite.size());
+    for (const F* f : balls) {
+        ExpectLive<F, Ref<GameObject>>(
+            *f,
+            {&F::rope1, &F::rope2, &F::rope3, &F::fixedPoint1, &F::fixedPoint2, &F::fixedPoint3,
+             &F::moveablePoint1, &F::moveablePoint2, &F::moveablePoint3, &F::destinationPoint1,
+             &F::destinationPoint2, &F::destinationPoint3, &F::knot1, &F::knot2, &F::knot3,
+             &F::avoidSecondTouch, &F::step1GuideUI},
+            "FixedControlMovement");
+        EXPECT_TRUE(f->corrospondingWool && f->nail1 && f->nail2 && f->nail3);
+        EXPECT_TRUE(f->threadEndEffect1 && f->threadEndEffect2 && f->threadEndEffect3);
+    }
+
+    using B = BraceletThreadMovement;
+    const std::vector<B*> drags = All<B>();
+    ASSERT_EQ(drags.size(), 1u);
+    ExpectLive<B, Ref<GameObject>>(
+        *drags.front(),
+        {&B::threadBox1, &B::threadBox2, &B::threadBox3, &B::threadBoxInside1, &B::threadBoxInside2,
+         &B::threadBoxInside3},
+        "BraceletThreadMovement");
+    ASSERT_EQ(All<TwistCounter>().size(), 1u);
+    EXPECT_TRUE(All<TwistCounter>().front()->nextButtonG1TwistingToBending);
+
+    const std::vector<HookSelection*> hooks = All<HookSelection>();
+    ASSERT_EQ(hooks.size(), 12u);
+    for (const HookSelection* h : hooks) {
+        EXPECT_TRUE(h->attachmentIndex >= 1 && h->attachmentIndex <= 12);
+        EXPECT_TRUE(h->enableHookTop && h->enableHookBottom && h->HookList && h->effect1Top &&
+                    h->effect1Bottom && h->gotoStep3NextButton && h->attachmentHolder);
+        EXPECT_EQ(h->disableHooks.size(), 24u);
+    }
+    for (const CharmMovementBracelet* c : All<CharmMovementBracelet>())
+        EXPECT_TRUE(c->prefab && c->avoidMultipleBeadsInstanciate && !c->scrollModel.empty());
+    for (const StickerMovementBracelet* s : All<StickerMovementBracelet>())
+        EXPECT_TRUE(s->prefab && s->avoidMultipleBeadsInstanciate && !s->scrollModel.empty());
+    EXPECT_EQ(All<CharmMovementBracelet>().size(), scenes::crafting::Charms().size());
+    EXPECT_EQ(All<StickerMovementBracelet>().size(), scenes::crafting::Stickers().size());
+
+    for (const IncomeManager* income : All<IncomeManager>())
+        EXPECT_TRUE(income->earnedMoney && income->cashAnimation && income->myCashText &&
+                    income->noThanks && income->bracelet && income->cashCollectSound &&
+                    income->titleText && !income->titleTextList.empty() && income->disabled2x &&
+                    income->particle1 && income->particle2);
+    EXPECT_EQ(All<IncomeManager>().size(), 2u);
+    ASSERT_EQ(All<ScreenshotHandler>().size(), 1u);
+    EXPECT_TRUE(All<ScreenshotHandler>().front()->screenshotCamera);
+    ASSERT_EQ(All<ShareScreenshotCamera>().size(), 1u);
+    EXPECT_TRUE(All<ShareScreenshotCamera>().front()->shareScreenshotCamera);
+}
+
+TEST_F(CraftingSceneTest, EveryRewardedItemHasItsLocksAndChoices) {
+    Open(1);
+    for (const auto& hook : scenes::crafting::LockedHooks())
+        for (int i = 0; i < 3; ++i) {
+            EXPECT_TRUE(RewardedHook::get.get()->*hook.locks[static_cast<std::size_t>(i)])
+                << hook.name;
+            EXPECT_TRUE(RewardedHook::get.get()->*hook.choices[static_cast<std::size_t>(i)])
+                << hook.name;
+        }
+    // The thread mode's hook choices carry the hook selection the unlock calls.
+    for (const auto& hook : scenes::crafting::LockedHooks())
+        EXPECT_NE((RewardedHook::get.get()->*hook.choices[0])->GetComponent<HookSelection>(),
+                  nullptr);
+    for (const auto& charm : scenes::crafting::Charms())
+        for (const auto& lock : charm.locks)
+            if (lock) {
+                EXPECT_TRUE(RewardedCharms::get.get()->*lock) << charm.name;
+            }
+    for (const auto& sticker : scenes::crafting::Stickers())
+        for (const auto& lock : sticker.locks)
+            if (lock) {
+                EXPECT_TRUE(RewardedStickers::get.get()->*lock) << sticker.name;
+            }
+}
+
+TEST_F(CraftingSceneTest, AnUnlockedItemShowsNoLockAndOthersStayLocked) {
+    SetPref("SHook", 1);
+    SetPref("FlowerCharm", 1);
+    Open(1, 11);
+    EXPECT_FALSE(RewardedHook::get->SHookObject1->activeSelf());
+    EXPECT_TRUE(RewardedHook::get->heartHookObject1->activeSelf());
+    EXPECT_FALSE(RewardedCharms::get->flowerCharmObject1->activeSelf());
+    EXPECT_TRUE(RewardedCharms::get->unicornCharmObject1->activeSelf());
+}
+
+struct LookCase {
+    int day;
+    int customer;
+    bool halloween;
+    bool tabs;
+};
+
+class CraftingSceneLookTest : public CraftingSceneTest,
+                              public ::testing::WithParamInterface<LookCase> {};
+
+// The day and the customer choose the charms, the tabs and the background.
+TEST_P(CraftingSceneLookTest, DayAndCustomerChooseThePanels) {
+    const LookCase c = GetParam();
+    Open(1, c.day, c.customer);
+    Step();
+    const G1LevelManager& levels = *G1LevelManager::get;
+    EXPECT_EQ(levels.haloweenCharm.front()->activeSelf(), c.halloween);
+    EXPECT_EQ(levels.charm.front()->activeSelf(), !c.halloween);
+    EXPECT_EQ(levels.haloweenBackground.front()->activeInHierarchy(), c.halloween);
+    EXPECT_EQ(levels.stickerToggle->activeSelf(), c.tabs);
+    EXPECT_EQ(GlobalLevelManager::get->unlockCharmsUI->activeSelf(), c.day == 6);
+    EXPECT_EQ(GlobalLevelManager::get->unlockStickersUI->activeSelf(), c.day == 11);
+}
+
+INSTANTIATE_TEST_SUITE_P(Looks, CraftingSceneLookTest,
+                         ::testing::Values(LookCase{3, 0, false, true},
+                                           LookCase{6, 1, false, false},
+                                           LookCase{11, 3, false, true},
+                                           LookCase{3, 2, true, false},
+                                           LookCase{25, 11, true, false}));
+
+TEST_F(CraftingSceneTest, AFingerPlaysTheThreadsTheTwistAndTheHookToTheShowOff) {
+    Open(1);
+    DrawBothThreads();
+    ASSERT_TRUE(StepUntil([] { return Shown("NextButtonSelectThreadToTwist"); }, 3.0f));
+    EXPECT_EQ(FixedControlMovement::currentRoapIndex, 5);
+    EXPECT_EQ(TransferThreadColor::get->nail1->transform().childCount(), 1);
+    Tap(ScreenOf("NextButtonSelectThreadToTwist"));
+    ASSERT_TRUE(Shown("ThreadTwistingStep"));
+    const Vec2 clip1 = ScreenOf("ThreadHolder1"), clip3 = ScreenOf("ThreadHolder3");
+    DragHold(clip1, clip3);
+    // The grabbed clip came forward and across; its mirror went back and across.
+    EXPECT_GT(GameObject::Find("ThreadHolder1")->transform().position().x, 0.0f);
+    EXPECT_LT(GameObject::Find("ThreadHolder3")->transform().position().x, 0.0f);
+    ASSERT_TRUE(StepUntil([] { return Shown("NextButtonTwistToBending"); }, 5.0f));
+    Tap(ScreenOf("NextButtonTwistToBending"));
+    ASSERT_TRUE(StepUntil([] { return Shown("HookUI"); }, 4.0f));
+    Tap(ScreenOf("HookChoice1"));
+    EXPECT_EQ(HookSelection::attachmentHolderIndex, 1);
+    ASSERT_TRUE(Shown("NextButtonCharmSticker"));
+    Tap(ScreenOf("NextButtonCharmSticker"));
+    // Day 1 skips the decorations: the show-off starts by itself and completes the level.
+    ASSERT_TRUE(StepUntil([] { return Shown("ShowOffStep"); }, 5.0f));
+    ASSERT_TRUE(StepUntil([] { return Shown("SecondWinScreen"); }, 5.0f));
+    EXPECT_EQ(Pref(keys::CurrentLevel), 2);
+    EXPECT_EQ(Pref(keys::Dialog), 1);
+}
+
+TEST_F(CraftingSceneTest, OnDayElevenACharmAndAStickerHangOnTheRing) {
+    Open(1, 11);
+    Tap(ScreenOf("UnlockStickersOkButton"));
+    DrawBothThreads();
+    ASSERT_TRUE(StepUntil([] { return Shown("NextButtonSelectThreadToTwist"); }, 3.0f));
+    Tap(ScreenOf("NextButtonSelectThreadToTwist"));
+    DragHold(ScreenOf("ThreadHolder1"), ScreenOf("ThreadHolder3"));
+    ASSERT_TRUE(StepUntil([] { return Shown("NextButtonTwistToBending"); }, 5.0f));
+    Tap(ScreenOf("NextButtonTwistToBending"));
+    ASSERT_TRUE(StepUntil([] { return Shown("HookUI"); }, 4.0f));
+    Tap(ScreenOf("HookChoice2"));
+    Tap(ScreenOf("NextButtonCharmSticker"));
+    ASSERT_TRUE(StepUntil([] { return Shown("CharmUI"); }, 6.0f));
+    DragHold(ScreenOf("CharmChoiceStar"), ScreenOf("CharmHolder2"));
+    ASSERT_TRUE(Shown("NextShowOffButton")) << "the charm did not stay on its holder";
+    EXPECT_EQ(GameObject::Find("CharmHolder2")->transform().childCount(), 1);
+    Tap(ScreenOf("StickerTab"));
+    ASSERT_TRUE(Shown("StickerUI"));
+    DragHold(ScreenOf("StickerChoiceRainbow"), ScreenOf("StickerHolder6"));
+    EXPECT_EQ(GameObject::Find("StickerHolder6")->transform().childCount(), 1);
+    Tap(ScreenOf("NextShowOffButton"));
+    ASSERT_TRUE(StepUntil([] { return Shown("SecondWinScreen"); }, 5.0f));
+    EXPECT_EQ(Pref(keys::CurrentLevel), 12);
+}
+
+}  // namespace
