@@ -1,10 +1,18 @@
 // Cost of merging a finished piece: MeshCombine over N bead meshes of ~525 vertices each, against
 // a plain copy of the bytes the merged mesh holds (positions, normals, uvs and indices).
+//
+// Freed memory is kept by the process, so no run depends on what ran before it. The ColdPages runs
+// hand every free page back first: each new array then pays the system's first touch of its
+// pages, the combine and the copy alike.
 #include <benchmark/benchmark.h>
 
 #include <cstring>
 #include <memory>
 #include <vector>
+
+#if defined(__GLIBC__)
+#include <malloc.h>
+#endif
 
 #include "content/primitive_meshes.h"
 #include "engine/engine.h"
@@ -14,6 +22,22 @@
 #include "shared/material_safe_mesh_combine.h"
 
 namespace {
+
+const bool kKeepFreedMemory = [] {
+#if defined(__GLIBC__)
+    mallopt(M_MMAP_THRESHOLD, 32 << 20);
+    mallopt(M_TRIM_THRESHOLD, 1 << 30);
+#endif
+    return true;
+}();
+
+void ReturnFreePages() {
+#if defined(__GLIBC__)
+    malloc_trim(0);
+#endif
+}
+
+enum class Pages { Warm, Cold };
 
 engine::MeshPtr MakeBead() {
     return content::MakeSphere(0.1f, 24, 20);
@@ -41,12 +65,13 @@ struct Piece {
     }
 };
 
-void RunCombine(benchmark::State& state, bool destroyObjects) {
+void RunCombine(benchmark::State& state, bool destroyObjects, Pages pages) {
     const int beads = static_cast<int>(state.range(0));
     std::size_t vertices = 0;
     for (auto _ : state) {
         state.PauseTiming();
         auto piece = std::make_unique<Piece>(beads, destroyObjects);
+        if (pages == Pages::Cold) ReturnFreePages();
         state.ResumeTiming();
         auto* filter =
             Utility::MaterialSafeMeshCombine::MeshCombine(piece->target, destroyObjects, {});
@@ -61,15 +86,20 @@ void RunCombine(benchmark::State& state, bool destroyObjects) {
 
 // Sources keep their objects: only their renderers and filters go.
 void BM_MeshCombine(benchmark::State& state) {
-    RunCombine(state, false);
+    RunCombine(state, false, Pages::Warm);
 }
 BENCHMARK(BM_MeshCombine)->Arg(10)->Arg(100)->Arg(1000)->Unit(benchmark::kMicrosecond);
 
 // Sources are destroyed and their loose children move to the target.
 void BM_MeshCombineDestroying(benchmark::State& state) {
-    RunCombine(state, true);
+    RunCombine(state, true, Pages::Warm);
 }
 BENCHMARK(BM_MeshCombineDestroying)->Arg(10)->Arg(100)->Arg(1000)->Unit(benchmark::kMicrosecond);
+
+void BM_MeshCombineColdPages(benchmark::State& state) {
+    RunCombine(state, false, Pages::Cold);
+}
+BENCHMARK(BM_MeshCombineColdPages)->Arg(10)->Arg(100)->Arg(1000)->Unit(benchmark::kMicrosecond);
 
 // The merged mesh's arrays, sized for N beads.
 struct MeshBytes {
@@ -110,12 +140,14 @@ void BM_CopyMeshBytes(benchmark::State& state) {
 }
 BENCHMARK(BM_CopyMeshBytes)->Arg(10)->Arg(100)->Arg(1000)->Unit(benchmark::kMicrosecond);
 
-// The same copy into fresh arrays each time, as a new mesh must be: adds the allocation and the
-// first touch of every page.
-void BM_CopyMeshBytesFresh(benchmark::State& state) {
+// The same copy into new arrays on pages handed back to the system, as a new mesh's first use.
+void BM_CopyMeshBytesColdPages(benchmark::State& state) {
     const int beads = static_cast<int>(state.range(0));
     const engine::MeshPtr bead = MakeBead();
     for (auto _ : state) {
+        state.PauseTiming();
+        ReturnFreePages();
+        state.ResumeTiming();
         auto out = std::make_unique<MeshBytes>(*bead, beads);
         CopyBeads(*out, *bead, beads);
         state.PauseTiming();
@@ -123,6 +155,6 @@ void BM_CopyMeshBytesFresh(benchmark::State& state) {
         state.ResumeTiming();
     }
 }
-BENCHMARK(BM_CopyMeshBytesFresh)->Arg(10)->Arg(100)->Arg(1000)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_CopyMeshBytesColdPages)->Arg(10)->Arg(100)->Arg(1000)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
