@@ -1,6 +1,7 @@
 #include "engine/mesh.h"
 
 #include <algorithm>
+#include <array>
 #include <span>
 
 #include "engine/vertex_transform.h"
@@ -98,12 +99,16 @@ CombineSizes SizesOf(const std::vector<std::vector<Mesh::CombineInstance>>& grou
     return sizes;
 }
 
-// Lengthens v by n and hands back the new tail to write into.
-template <typename T>
-std::span<T> Grow(std::vector<T>& v, std::size_t n) {
-    const std::size_t old = v.size();
-    v.resize(old + n);
-    return std::span<T>(v.data() + old, n);
+// Appends fill(in) to out a block at a time through a buffer on the stack, so the new tail is
+// written once instead of being zeroed first.
+template <typename T, typename Fill>
+void AppendFilled(std::vector<T>& out, std::span<const T> in, Fill fill) {
+    std::array<T, 256> block;
+    for (std::size_t i = 0; i < in.size(); i += block.size()) {
+        const std::size_t k = std::min(block.size(), in.size() - i);
+        fill(in.subspan(i, k), std::span<T>(block.data(), k));
+        out.insert(out.end(), block.begin(), block.begin() + static_cast<std::ptrdiff_t>(k));
+    }
 }
 
 // A source with fewer values than vertices is padded with fill; extra values are dropped.
@@ -117,7 +122,10 @@ void AppendOrFill(std::vector<T>& out, const std::vector<T>& src, std::size_t n,
 void AppendMovedNormals(Mesh& out, const Mesh::CombineInstance& in, std::size_t n) {
     const std::vector<Vec3>& src = in.mesh->normals;
     const std::size_t given = std::min(src.size(), n);
-    TransformNormals(in.transform, std::span(src.data(), given), Grow(out.normals, given));
+    AppendFilled(out.normals, std::span(src.data(), given),
+                 [&](std::span<const Vec3> from, std::span<Vec3> to) {
+                     TransformNormals(in.transform, from, to);
+                 });
     out.normals.resize(out.normals.size() + (n - given), Vec3(0, 1, 0));
 }
 
@@ -127,7 +135,10 @@ std::uint32_t AppendVertices(Mesh& out, const Mesh::CombineInstance& in, Channel
     const auto offset = static_cast<std::uint32_t>(out.vertices.size());
     const std::size_t n = src.vertices.size();
     if (in.useTransform) {
-        TransformPoints(in.transform, src.vertices, Grow(out.vertices, n));
+        AppendFilled(out.vertices, std::span(src.vertices),
+                     [&](std::span<const Vec3> from, std::span<Vec3> to) {
+                         TransformPoints(in.transform, from, to);
+                     });
         if (ch.normals) AppendMovedNormals(out, in, n);
     } else {
         out.vertices.insert(out.vertices.end(), src.vertices.begin(), src.vertices.end());
@@ -140,8 +151,10 @@ std::uint32_t AppendVertices(Mesh& out, const Mesh::CombineInstance& in, Channel
 
 void AppendIndices(std::vector<std::uint32_t>& out, const std::vector<std::uint32_t>& src,
                    std::uint32_t offset) {
-    const std::span<std::uint32_t> to = Grow(out, src.size());
-    for (std::size_t i = 0; i < src.size(); ++i) to[i] = src[i] + offset;
+    AppendFilled(out, std::span(src),
+                 [offset](std::span<const std::uint32_t> from, std::span<std::uint32_t> to) {
+                     for (std::size_t i = 0; i < from.size(); ++i) to[i] = from[i] + offset;
+                 });
 }
 
 }  // namespace
