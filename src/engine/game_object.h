@@ -103,7 +103,8 @@ private:
     template <typename T>
     void CollectInChildren(bool includeInactive, std::vector<T*>& out) const {
         if (!includeInactive && !activeInHierarchy_) return;
-        for (T* t : GetComponents<T>()) out.push_back(t);
+        for (const auto& c : components_)
+            if (auto* t = dynamic_cast<T*>(c.get())) out.push_back(t);
         for (Transform* child : transform_->children())
             child->gameObject().CollectInChildren<T>(includeInactive, out);
     }

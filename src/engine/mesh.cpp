@@ -1,6 +1,10 @@
 #include "engine/mesh.h"
 
 #include <algorithm>
+#include <array>
+#include <span>
+
+#include "engine/vertex_transform.h"
 
 namespace engine {
 
@@ -73,76 +77,105 @@ struct Channels {
     bool normals = false, uv = false, colors = false;
 };
 
+// What the merged mesh will hold, so each of its arrays is allocated once.
+struct CombineSizes {
+    Channels channels;
+    std::size_t vertices = 0;
+    std::vector<std::size_t> indices;  // per group
+};
+
+CombineSizes SizesOf(const std::vector<std::vector<Mesh::CombineInstance>>& groups) {
+    CombineSizes sizes;
+    sizes.indices.assign(groups.size(), 0);
+    for (std::size_t g = 0; g < groups.size(); ++g)
+        for (const auto& in : groups[g]) {
+            if (!in.mesh) continue;
+            sizes.channels.normals |= !in.mesh->normals.empty();
+            sizes.channels.uv |= !in.mesh->uv.empty();
+            sizes.channels.colors |= !in.mesh->colors.empty();
+            sizes.vertices += in.mesh->vertices.size();
+            sizes.indices[g] += in.mesh->GetTriangles(in.subMeshIndex).size();
+        }
+    return sizes;
+}
+
+// Appends fill(in) to out a block at a time through a buffer on the stack, so the new tail is
+// written once instead of being zeroed first.
+template <typename T, typename Fill>
+void AppendFilled(std::vector<T>& out, std::span<const T> in, Fill fill) {
+    std::array<T, 256> block;
+    for (std::size_t i = 0; i < in.size(); i += block.size()) {
+        const std::size_t k = std::min(block.size(), in.size() - i);
+        fill(in.subspan(i, k), std::span<T>(block.data(), k));
+        out.insert(out.end(), block.begin(), block.begin() + static_cast<std::ptrdiff_t>(k));
+    }
+}
+
+// A source with fewer values than vertices is padded with fill; extra values are dropped.
+template <typename T>
+void AppendOrFill(std::vector<T>& out, const std::vector<T>& src, std::size_t n, const T& fill) {
+    const std::size_t given = std::min(src.size(), n);
+    out.insert(out.end(), src.begin(), src.begin() + static_cast<std::ptrdiff_t>(given));
+    out.resize(out.size() + (n - given), fill);
+}
+
+void AppendMovedNormals(Mesh& out, const Mesh::CombineInstance& in, std::size_t n) {
+    const std::vector<Vec3>& src = in.mesh->normals;
+    const std::size_t given = std::min(src.size(), n);
+    AppendFilled(out.normals, std::span(src.data(), given),
+                 [&](std::span<const Vec3> from, std::span<Vec3> to) {
+                     TransformNormals(in.transform, from, to);
+                 });
+    out.normals.resize(out.normals.size() + (n - given), Vec3(0, 1, 0));
+}
+
 // Appends one instance's vertices; returns the index offset of the appended block.
 std::uint32_t AppendVertices(Mesh& out, const Mesh::CombineInstance& in, Channels ch) {
     const Mesh& src = *in.mesh;
     const auto offset = static_cast<std::uint32_t>(out.vertices.size());
     const std::size_t n = src.vertices.size();
     if (in.useTransform) {
-        const Mat4 m = in.transform;
-        const glm::mat3 nm = glm::transpose(glm::inverse(glm::mat3(m)));
-        for (const Vec3& v : src.vertices) out.vertices.push_back(Vec3(m * Vec4(v, 1.0f)));
-        if (ch.normals)
-            for (std::size_t i = 0; i < n; ++i) {
-                const Vec3 t = i < src.normals.size() ? nm * src.normals[i] : Vec3(0, 1, 0);
-                const float len = glm::length(t);
-                out.normals.push_back(len > 0.0f ? t / len : t);
-            }
+        AppendFilled(out.vertices, std::span(src.vertices),
+                     [&](std::span<const Vec3> from, std::span<Vec3> to) {
+                         TransformPoints(in.transform, from, to);
+                     });
+        if (ch.normals) AppendMovedNormals(out, in, n);
     } else {
         out.vertices.insert(out.vertices.end(), src.vertices.begin(), src.vertices.end());
-        if (ch.normals) {
-            out.normals.insert(out.normals.end(), src.normals.begin(), src.normals.end());
-            out.normals.resize(out.vertices.size(), Vec3(0, 1, 0));
-        }
+        if (ch.normals) AppendOrFill(out.normals, src.normals, n, Vec3(0, 1, 0));
     }
-    if (ch.uv) {
-        out.uv.insert(out.uv.end(), src.uv.begin(), src.uv.end());
-        out.uv.resize(out.vertices.size(), Vec2(0.0f));
-    }
-    if (ch.colors) {
-        out.colors.insert(out.colors.end(), src.colors.begin(), src.colors.end());
-        out.colors.resize(out.vertices.size(), Vec4(1.0f));
-    }
+    if (ch.uv) AppendOrFill(out.uv, src.uv, n, Vec2(0.0f));
+    if (ch.colors) AppendOrFill(out.colors, src.colors, n, Vec4(1.0f));
     return offset;
 }
 
-}  // namespace
-
-namespace {
-
-Channels ChannelsOf(const std::vector<std::vector<Mesh::CombineInstance>>& groups,
-                    std::size_t* vertexCount) {
-    Channels ch;
-    *vertexCount = 0;
-    for (const auto& group : groups)
-        for (const auto& in : group) {
-            if (!in.mesh) continue;
-            ch.normals |= !in.mesh->normals.empty();
-            ch.uv |= !in.mesh->uv.empty();
-            ch.colors |= !in.mesh->colors.empty();
-            *vertexCount += in.mesh->vertices.size();
-        }
-    return ch;
+void AppendIndices(std::vector<std::uint32_t>& out, const std::vector<std::uint32_t>& src,
+                   std::uint32_t offset) {
+    AppendFilled(out, std::span(src),
+                 [offset](std::span<const std::uint32_t> from, std::span<std::uint32_t> to) {
+                     for (std::size_t i = 0; i < from.size(); ++i) to[i] = from[i] + offset;
+                 });
 }
 
 }  // namespace
 
 void Mesh::CombineGroups(const std::vector<std::vector<CombineInstance>>& groups) {
     Clear();
-    std::size_t vertexCount = 0;
-    const Channels ch = ChannelsOf(groups, &vertexCount);
-    vertices.reserve(vertexCount);
-    if (ch.normals) normals.reserve(vertexCount);
-    if (ch.uv) uv.reserve(vertexCount);
-    if (ch.colors) colors.reserve(vertexCount);
+    const CombineSizes sizes = SizesOf(groups);
+    const Channels ch = sizes.channels;
+    vertices.reserve(sizes.vertices);
+    if (ch.normals) normals.reserve(sizes.vertices);
+    if (ch.uv) uv.reserve(sizes.vertices);
+    if (ch.colors) colors.reserve(sizes.vertices);
     subMeshes_.assign(groups.size(), {});
-    for (std::size_t g = 0; g < groups.size(); ++g)
+    for (std::size_t g = 0; g < groups.size(); ++g) {
+        subMeshes_[g].reserve(sizes.indices[g]);
         for (const auto& in : groups[g]) {
             if (!in.mesh) continue;
             const std::uint32_t offset = AppendVertices(*this, in, ch);
-            for (std::uint32_t index : in.mesh->GetTriangles(in.subMeshIndex))
-                subMeshes_[g].push_back(index + offset);
+            AppendIndices(subMeshes_[g], in.mesh->GetTriangles(in.subMeshIndex), offset);
         }
+    }
     MarkChanged();
 }
 

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <memory>
+#include <string>
+#include <unordered_set>
 
 #include "engine/mesh_renderer.h"
 
@@ -23,10 +25,15 @@ struct Slots {
     std::vector<engine::MaterialPtr> materials;  // first met wins a name
     std::vector<std::vector<Mesh::CombineInstance>> groups;
 
+    static const std::string& NameOf(const engine::MaterialPtr& m) {
+        static const std::string kNone;
+        return m ? m->name : kNone;
+    }
+
     std::size_t SlotFor(const engine::MaterialPtr& m) {
-        const std::string name = m ? m->name : std::string();
+        const std::string& name = NameOf(m);
         for (std::size_t i = 0; i < materials.size(); ++i)
-            if ((materials[i] ? materials[i]->name : std::string()) == name) return i;
+            if (NameOf(materials[i]) == name) return i;
         materials.push_back(m);
         groups.emplace_back();
         return materials.size() - 1;
@@ -49,6 +56,7 @@ void Restore(engine::Transform& t, const Pose& pose) {
 
 bool IsIgnored(const GameObject& object, const GameObject& target,
                const std::vector<GameObject*>& ignore) {
+    if (ignore.empty()) return false;
     for (const engine::Transform* t = &object.transform(); t; t = t->parent()) {
         if (std::find(ignore.begin(), ignore.end(), &t->gameObject()) != ignore.end()) return true;
         if (&t->gameObject() == &target) return false;
@@ -90,13 +98,18 @@ engine::MeshPtr BuildFinalMesh(const Slots& slots) {
     return final;
 }
 
-bool IsSourceObject(const GameObject& object, const std::vector<MeshFilter*>& sources) {
-    return std::any_of(sources.begin(), sources.end(),
-                       [&](const MeshFilter* f) { return &f->gameObject() == &object; });
+using ObjectSet = std::unordered_set<const GameObject*>;
+
+// Looked up once per child of every source, so a set rather than a scan of the sources.
+ObjectSet SourceObjects(const std::vector<MeshFilter*>& sources) {
+    ObjectSet objects;
+    for (const MeshFilter* f : sources) objects.insert(&f->gameObject());
+    return objects;
 }
 
 void DisposeSources(GameObject& target, const std::vector<MeshFilter*>& sources,
                     bool destroyObjects) {
+    const ObjectSet sourceObjects = destroyObjects ? SourceObjects(sources) : ObjectSet();
     std::vector<engine::Ref<GameObject>> objects;
     for (MeshFilter* f : sources)
         if (&f->gameObject() != &target) objects.emplace_back(&f->gameObject());
@@ -110,7 +123,7 @@ void DisposeSources(GameObject& target, const std::vector<MeshFilter*>& sources,
         }
         const std::vector<engine::Transform*> children = object->transform().children();
         for (engine::Transform* child : children)
-            if (!IsSourceObject(child->gameObject(), sources))
+            if (!sourceObjects.contains(&child->gameObject()))
                 child->SetParent(&target.transform(), true);
         engine::Destroy(object);
     }
