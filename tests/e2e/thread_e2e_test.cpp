@@ -93,4 +93,21 @@ TEST(ThreadEndToEnd, TheDoublePayVideoPaysTwice) {
     EXPECT_EQ(DumpPrefs(dir)["MyCash"], 600);
 }
 
+// On day 11 the player unlocks a hook and a sticker by video on the way, hangs a charm and a
+// sticker, and is paid for day 12.
+TEST(ThreadEndToEnd, UnlocksByVideoOnDayElevenLastAndThePayFollowsTheDay) {
+    TempDir dir;
+    const auto run = RunLoomique(
+        Game(dir, {"--set", "CurrentLevel=11", "--autoplay",
+                   "launch,ask,play:thread,unlock:hook:S,unlock:sticker:Sweet,thread"}));
+    ASSERT_EQ(run.exitCode, 0) << run.err;
+    const auto prefs = DumpPrefs(dir);
+    EXPECT_EQ(prefs["SHook"], 1);
+    EXPECT_EQ(prefs["SweetSticker"], 1);
+    EXPECT_EQ(prefs.value("HeartHook", 0), 0);
+    EXPECT_EQ(prefs["CurrentLevel"], 12);
+    EXPECT_EQ(prefs["MyCash"], 800);
+    EXPECT_EQ(ProgressionScore(dir, "Level 11"), 100);
+}
+
 }  // namespace
