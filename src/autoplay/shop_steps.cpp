@@ -156,8 +156,9 @@ Script Deliver(int box) {
                         kPatience, "the gift box panel never opened (no bracelet to hand over)"))
         co_return false;
     if (!GiftBox::get->IsOpen(box) && !co_await UnlockBox(box)) co_return false;
+    // The player picks the box by its button in the panel; the model shows once it is picked.
     const std::string button = names::kGiftBoxButtonPrefix + std::to_string(box);
-    if (!co_await TapWhenShown(button)) co_return false;
+    if (const bool tapped = co_await TapWhenShown(button, 5.0); !tapped) co_return false;
     if (!co_await Until([] { return GiftBox::get && Shown(GiftBox::get->nextButton); }, 5.0,
                         "the Next button never showed"))
         co_return false;

@@ -33,9 +33,14 @@ bool Shown(const Ref<GameObject>& object) {
     return object && object->activeInHierarchy();
 }
 
+bool DirectorShows(Ref<GameObject> Gameplay1Manager::*field) {
+    return Gameplay1Manager::get && Shown(Gameplay1Manager::get.get()->*field);
+}
+
 bool InCrafting() {
     return engine::Engine::Current().activeSceneIndex() == scenes::kCrafting &&
-           Gameplay1Manager::get && Shown(Gameplay1Manager::get->woolUI);
+           Gameplay1Manager::get && GlobalLevelManager::get &&
+           Shown(GlobalLevelManager::get->canvas1);
 }
 
 // Drags from one shown object to another, and holds there a moment before letting go.
@@ -69,10 +74,19 @@ Script DrawThread(int ball, int nail) {
     co_return co_await Until(tied, 3.0, what);
 }
 
+// Each stage passes over itself when the mode is already beyond it, so a plan can open a panel
+// (unlock:...) and go on with the rest (thread).
 Script SelectThreads() {
     const std::function<bool()> opened = InCrafting;
     const std::string notOpened = "the thread mode never opened";
     if (const bool ok = co_await Until(opened, kPatience, notOpened); !ok) co_return false;
+    if (!DirectorShows(&Gameplay1Manager::threadSelectionStep)) co_return true;
+    // Days 6 and 11 open with news of the charms or the stickers; the player reads and closes it.
+    for (const char* ok : {names::kUnlockCharmsOk, names::kUnlockStickersOk})
+        if (FindShown(ok)) {
+            const std::string button = ok;
+            if (const bool closed = co_await TapWhenShown(button, 1.0); !closed) co_return false;
+        }
     // The balls take the level's thread set-up a second after the scene starts.
     if (const bool ok = co_await WaitSeconds(1.2); !ok) co_return false;
     if (const bool ok = co_await DrawThread(1, 1); !ok) co_return false;
@@ -83,6 +97,8 @@ Script SelectThreads() {
 
 // --- twisting ---
 
+Script TwistUntilDone(const std::string& clip, const std::string& mirror);
+
 Script Twist() {
     const std::string clip = std::string(names::kThreadHolder) + "1";
     const std::string mirror = std::string(names::kThreadHolder) + "3";
@@ -90,16 +106,26 @@ Script Twist() {
                                        5.0, "the twisting step never opened");
         !ok)
         co_return false;
+    // Its guide goes with the twisting step's next button: past that, only the dissolve is left.
+    if (DirectorShows(&Gameplay1Manager::twistingGuide)) {
+        if (const bool twisted = co_await TwistUntilDone(clip, mirror); !twisted) co_return false;
+    } else if (!Gameplay1Manager::get->startMovementCalculation &&
+               !Gameplay1Manager::get->startChangingMesh) {
+        co_return true;  // the hook panel has come and gone
+    }
+    co_return co_await Until(
+        [] { return Gameplay1Manager::get && Shown(Gameplay1Manager::get->hookUI); }, 6.0,
+        "the hook panel never opened");
+}
+
+Script TwistUntilDone(const std::string& clip, const std::string& mirror) {
     for (int pass = 0; pass < 8 && !FindShown(names::kNextToHook); ++pass) {
         GameObject* grabbed = FindShown(pass % 2 ? mirror : clip);
         GameObject* across = FindShown(pass % 2 ? clip : mirror);
         const std::string what = "the twist of " + clip;
         if (const bool ok = co_await DragBetween(grabbed, across, what); !ok) co_return false;
     }
-    if (const bool ok = co_await TapWhenShown(names::kNextToHook, 6.0); !ok) co_return false;
-    co_return co_await Until(
-        [] { return Gameplay1Manager::get && Shown(Gameplay1Manager::get->hookUI); }, 6.0,
-        "the hook panel never opened");
+    co_return co_await TapWhenShown(names::kNextToHook, 6.0);
 }
 
 // --- hook ---
@@ -112,6 +138,9 @@ bool HookLocked(int k) {
 }
 
 Script PickHook() {
+    if (!DirectorShows(&Gameplay1Manager::hookUI)) co_return true;
+    // A hook already fitted (a rewarded one is fitted at once) only needs the next button.
+    if (FindShown(names::kNextToCharms)) co_return co_await TapWhenShown(names::kNextToCharms, 3.0);
     int k = 1;
     while (k <= scenes::crafting::kHookCount && HookLocked(k)) ++k;
     if (k > scenes::crafting::kHookCount) co_return Fail("every hook is locked");
@@ -156,6 +185,10 @@ Script Decorate() {
         !ok)
         co_return false;
     if (FindShown("ShowOffStep")) co_return true;  // days 1 to 5 skip the decorations
+    if (!FindShown("CharmUI")) {
+        const std::string tab = names::kCharmTab;
+        if (const bool ok = co_await TapWhenShown(tab, 2.0); !ok) co_return false;
+    }
     GameObject* charm =
         FirstOpenChoice(scenes::crafting::Charms(), names::kCharmChoice, names::kCharmLock);
     const std::string charmWhat = "the first open charm";
@@ -206,15 +239,36 @@ Script PlayThread(bool doubled) {
 // --- unlock:hook|charm|sticker:NAME ---
 
 struct UnlockTarget {
-    std::string lock;   // the lock object's name
-    std::string panel;  // the panel it sits in
+    std::string lock;  // the lock object's name
+    enum class Panel { Hook, Charm, Sticker } panel;
 };
 
+// Plays the mode forward until the panel of the item to unlock is open.
+Script OpenPanel(UnlockTarget::Panel panel) {
+    if (const bool ok = co_await SelectThreads(); !ok) co_return false;
+    if (const bool ok = co_await Twist(); !ok) co_return false;
+    if (panel == UnlockTarget::Panel::Hook)
+        co_return DirectorShows(&Gameplay1Manager::hookUI) || Fail("the hook panel is over");
+    if (const bool ok = co_await PickHook(); !ok) co_return false;
+    if (const bool ok = co_await Until(
+            [] {
+                return FindShown("CharmUI") || FindShown("StickerUI") || FindShown("ShowOffStep");
+            },
+            10.0, "the decorations never came");
+        !ok)
+        co_return false;
+    if (FindShown("ShowOffStep")) co_return Fail("this day has no charms or stickers");
+    if (panel == UnlockTarget::Panel::Charm && !FindShown("CharmUI"))
+        co_return co_await TapWhenShown(names::kCharmTab, 2.0);
+    if (panel == UnlockTarget::Panel::Sticker && !FindShown("StickerUI")) {
+        if (!FindShown(names::kStickerTab)) co_return Fail("this day offers no stickers");
+        co_return co_await TapWhenShown(names::kStickerTab, 2.0);
+    }
+    co_return true;
+}
+
 Script Unlock(UnlockTarget target) {
-    const std::string panel = target.panel;
-    const std::function<bool()> open = [panel] { return FindShown(panel) != nullptr; };
-    const std::string closed = panel + " is not open";
-    if (const bool ok = co_await Until(open, kPatience, closed); !ok) co_return false;
+    if (const bool ok = co_await OpenPanel(target.panel); !ok) co_return false;
     if (const bool ok = co_await TapWhenShown(target.lock, 2.0); !ok) co_return false;
     if (const bool ok = co_await WatchVideo(); !ok) co_return false;
     const std::string lock = target.lock;
@@ -246,11 +300,11 @@ std::unique_ptr<AutoplayStep> MakeUnlock(const StepArgs& args, std::string* erro
     const std::string name = args.size() == 2 ? args[1] : "";
     UnlockTarget target;
     if (kind == "hook" && Known(scenes::crafting::LockedHooks(), name))
-        target = {std::string(names::kHookLock) + name, "HookUI"};
+        target = {std::string(names::kHookLock) + name, UnlockTarget::Panel::Hook};
     else if (kind == "charm" && Known(scenes::crafting::Charms(), name))
-        target = {std::string(names::kCharmLock) + name, "CharmUI"};
+        target = {std::string(names::kCharmLock) + name, UnlockTarget::Panel::Charm};
     else if (kind == "sticker" && Known(scenes::crafting::Stickers(), name))
-        target = {std::string(names::kStickerLock) + name, "StickerUI"};
+        target = {std::string(names::kStickerLock) + name, UnlockTarget::Panel::Sticker};
     else {
         *error =
             "unlock needs hook, charm or sticker and the name of a locked one, e.g. unlock:hook:S";

@@ -127,7 +127,14 @@ void UiSystem::CollectQuads(std::vector<QuadLayer>& out) {
         QuadLayer layer;
         layer.space =
             pass.canvas->isScreenSpace() ? QuadLayer::Space::Screen : QuadLayer::Space::World;
-        layer.camera = pass.canvas->eventCamera();
+        // A world canvas is part of the scene: every camera that sees its layer draws it, unless
+        // it names its own camera. Picking still goes through its event camera.
+        if (pass.canvas->isScreenSpace()) {
+            layer.camera = pass.canvas->eventCamera();
+        } else {
+            layer.camera = pass.canvas->worldCamera;
+            layer.layer = pass.canvas->gameObject().layer();
+        }
         layer.sortingOrder = pass.canvas->sortingOrder;
         for (const DrawnGraphic& g : pass.graphics) g.graphic->AppendQuads(g.frame, layer.quads);
         if (!layer.quads.empty()) out.push_back(std::move(layer));

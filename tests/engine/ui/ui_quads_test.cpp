@@ -74,6 +74,19 @@ TEST_F(UiQuads, OneLayerPerCanvasInDrawingOrder) {
     EXPECT_EQ(layers[2].quads[0].color.r, 0.1f);
 }
 
+// A world canvas that names its camera is drawn by that camera alone.
+TEST_F(UiQuads, AWorldCanvasWithItsOwnCameraKeepsIt) {
+    engine::Camera* own = MakeCamera("own", {0, 0, -10});
+    Canvas* world = MakeCanvas("world", RenderMode::WorldSpace);
+    world->worldCamera = own;
+    engine::RectTransform* panel = engine::CreateUiObject("panel", &world->transform());
+    panel->StretchToParent();
+    panel->gameObject().AddComponent<Image>();
+    const std::vector<QuadLayer> layers = Collect();
+    ASSERT_EQ(layers.size(), 1u);
+    EXPECT_EQ(layers[0].camera.get(), own);
+}
+
 TEST_F(UiQuads, WorldCanvasQuadsAreInWorldPositions) {
     MakeCamera("cam", {0, 0, -10})->gameObject().tag = "MainCamera";
     Canvas* world = MakeCanvas("world", RenderMode::WorldSpace);
@@ -87,7 +100,9 @@ TEST_F(UiQuads, WorldCanvasQuadsAreInWorldPositions) {
     const std::vector<QuadLayer> layers = Collect();
     ASSERT_EQ(layers.size(), 1u);
     EXPECT_EQ(layers[0].space, QuadLayer::Space::World);
-    EXPECT_TRUE(layers[0].camera) << "falls back on the main camera";
+    // Part of the scene: every camera that sees its layer draws it (picture cameras too).
+    EXPECT_FALSE(layers[0].camera);
+    EXPECT_EQ(layers[0].layer, world->gameObject().layer());
     const Quad& q = layers[0].quads.at(0);
     const Vec3 expected[4] = {{4, 0.5f, 2}, {6, 0.5f, 2}, {6, 1.5f, 2}, {4, 1.5f, 2}};
     for (int i = 0; i < 4; ++i) {

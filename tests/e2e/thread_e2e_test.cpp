@@ -1,0 +1,113 @@
+// The thread mode played by the scripted player through the real binary, headless with drawing
+// on: from the shop into the mode, through every step, paid on the win screen and back to hand
+// the bracelet over.
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <set>
+
+#include "engine/png.h"
+#include "support/game_process.h"
+
+using testing_support::DumpPrefs;
+using testing_support::RunLoomique;
+using testing_support::TempDir;
+
+namespace {
+
+std::vector<std::string> Game(const TempDir& dir, std::vector<std::string> more) {
+    std::vector<std::string> args = {"--headless", "--fixed-dt",  "0.0166", "--data-dir",
+                                     dir.str(),    "--log-level", "warn"};
+    args.insert(args.end(), more.begin(), more.end());
+    return args;
+}
+
+std::vector<nlohmann::json> AnalyticsLines(const TempDir& dir) {
+    std::ifstream in(dir.path() / "analytics.jsonl");
+    std::vector<nlohmann::json> lines;
+    for (std::string line; std::getline(in, line);) lines.push_back(nlohmann::json::parse(line));
+    return lines;
+}
+
+int ProgressionScore(const TempDir& dir, const std::string& name) {
+    for (const nlohmann::json& line : AnalyticsLines(dir))
+        if (line.value("type", "") == "progression" && line.value("name", "") == name &&
+            line.value("status", "") == "Complete")
+            return line.value("score", -1);
+    return -1;
+}
+
+std::optional<engine::Texture> Picture(const TempDir& dir, const std::string& name) {
+    std::ifstream in(dir.path() / name, std::ios::binary);
+    const std::vector<std::uint8_t> bytes((std::istreambuf_iterator<char>(in)),
+                                          std::istreambuf_iterator<char>());
+    if (bytes.empty()) return std::nullopt;
+    return engine::DecodePng(bytes);
+}
+
+// A picture of the bracelet on its hand holds many colours, not one flat fill.
+std::size_t DistinctColours(const engine::Texture& t) {
+    std::set<std::uint32_t> colours;
+    for (int y = 0; y < t.height(); y += 5)
+        for (int x = 0; x < t.width(); x += 5) {
+            const engine::Vec4 c = t.GetPixel(x, y);
+            colours.insert((static_cast<std::uint32_t>(c.r * 31.0f) << 10) |
+                           (static_cast<std::uint32_t>(c.g * 31.0f) << 5) |
+                           static_cast<std::uint32_t>(c.b * 31.0f));
+        }
+    return colours.size();
+}
+
+TEST(ThreadEndToEnd, AFirstBraceletIsMadePaidForAndHandedOver) {
+    TempDir dir;
+    const auto run =
+        RunLoomique(Game(dir, {"--autoplay", "launch,ask,play:thread,thread,deliver:1"}));
+    ASSERT_EQ(run.exitCode, 0) << run.err;
+    const auto prefs = DumpPrefs(dir);
+    EXPECT_EQ(prefs["CurrentLevel"], 2);
+    EXPECT_EQ(prefs["Dialog"], 1);
+    EXPECT_EQ(prefs["CharacterIndex"], 1);
+    EXPECT_EQ(prefs["MyCash"], 300);
+    EXPECT_EQ(prefs["ThreadGameplay"], 1);
+    EXPECT_EQ(ProgressionScore(dir, "Level 1"), 100);
+    struct Expected {
+        const char* file;
+        int width, height;
+    };
+    for (const Expected e :
+         {Expected{"1showcase.png", 500, 500}, Expected{"1share.png", 500, 800}}) {
+        SCOPED_TRACE(e.file);
+        const auto picture = Picture(dir, e.file);
+        ASSERT_TRUE(picture) << "missing or unreadable";
+        EXPECT_EQ(picture->width(), e.width);
+        EXPECT_EQ(picture->height(), e.height);
+        EXPECT_GT(DistinctColours(*picture), 40u) << "the picture is blank";
+    }
+}
+
+// The double-pay video pays twice the level's pay.
+TEST(ThreadEndToEnd, TheDoublePayVideoPaysTwice) {
+    TempDir dir;
+    const auto run = RunLoomique(Game(dir, {"--autoplay", "launch,ask,play:thread,thread:double"}));
+    ASSERT_EQ(run.exitCode, 0) << run.err;
+    EXPECT_EQ(DumpPrefs(dir)["MyCash"], 600);
+}
+
+// On day 11 the player unlocks a hook and a sticker by video on the way, hangs a charm and a
+// sticker, and is paid for day 12.
+TEST(ThreadEndToEnd, UnlocksByVideoOnDayElevenLastAndThePayFollowsTheDay) {
+    TempDir dir;
+    const auto run = RunLoomique(
+        Game(dir, {"--set", "CurrentLevel=11", "--autoplay",
+                   "launch,ask,play:thread,unlock:hook:S,unlock:sticker:Sweet,thread"}));
+    ASSERT_EQ(run.exitCode, 0) << run.err;
+    const auto prefs = DumpPrefs(dir);
+    EXPECT_EQ(prefs["SHook"], 1);
+    EXPECT_EQ(prefs["SweetSticker"], 1);
+    EXPECT_EQ(prefs.value("HeartHook", 0), 0);
+    EXPECT_EQ(prefs["CurrentLevel"], 12);
+    EXPECT_EQ(prefs["MyCash"], 800);
+    EXPECT_EQ(ProgressionScore(dir, "Level 11"), 100);
+}
+
+}  // namespace
