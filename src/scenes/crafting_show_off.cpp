@@ -102,7 +102,7 @@ engine::Camera* Lens(std::string name, Transform* parent, const Wrist& w, float 
     camera->nearClipPlane = 1.0f;
     camera->farClipPlane = 200.0f;
     camera->depth = depth;
-    camera->backgroundColor = Hex(0xFFE3EC);
+    camera->backgroundColor = Hex(0xFFC9D9);
     return camera;
 }
 
@@ -121,8 +121,8 @@ void BuildShowOffBackdrop(Transform* step, const Wrist& w) {
     GameObject* wall =
         Part("ShowOffWall", step, content::MakeQuad(120.0f, 120.0f),
              Pattern("craft/showoff",
-                     [] { return content::MakeGradient(Hex(0xFFF1A8), Hex(0xF8A5C2)); }),
-             w.centre + look * 40.0f);
+                     [] { return content::MakeGradient(Hex(0xFFB3C6), Hex(0xB5E3FF)); }),
+             w.centre + look * 14.0f);
     wall->transform().setRotation(LookAlong(look));
     Sparkles("Confetti", step, w.centre - look * 3.0f + Vec3(0.0f, 4.0f, 0.0f),
              content::shop::kGold, 0.6f)
