@@ -107,10 +107,10 @@ engine::Camera* Lens(std::string name, Transform* parent, const Wrist& w, float 
 }
 
 void BuildPictureCameras(Transform* step, const Wrist& w) {
-    engine::Camera* showcase = Lens("ShowcaseCamera", step, w, 21.0f, -2.0f);
+    engine::Camera* showcase = Lens("ShowcaseCamera", step, w, 15.0f, -2.0f);
     auto* square = showcase->gameObject().AddComponent<ScreenshotHandler>();
     square->screenshotCamera = showcase;
-    engine::Camera* share = Lens("ShareCamera", step, w, 27.0f, -3.0f);
+    engine::Camera* share = Lens("ShareCamera", step, w, 20.0f, -3.0f);
     auto* tall = share->gameObject().AddComponent<ShareScreenshotCamera>();
     tall->shareScreenshotCamera = share;
 }
@@ -118,11 +118,9 @@ void BuildPictureCameras(Transform* step, const Wrist& w) {
 // A pastel wall far behind the wrist, facing the show-off camera.
 void BuildShowOffBackdrop(Transform* step, const Wrist& w) {
     const Vec3 look = ViewDirection(w);
-    GameObject* wall =
-        Part("ShowOffWall", step, content::MakeQuad(120.0f, 120.0f),
-             Pattern("craft/showoff",
-                     [] { return content::MakeGradient(Hex(0xFFB3C6), Hex(0xB5E3FF)); }),
-             w.centre + look * 14.0f);
+    // A thin slab rather than a one-sided quad, so it shows whichever way it is turned.
+    GameObject* wall = Block("ShowOffWall", step, Paint(Hex(0xFFC9D9)), w.centre + look * 14.0f,
+                             Vec3(120.0f, 120.0f, 0.5f));
     wall->transform().setRotation(LookAlong(look));
     Sparkles("Confetti", step, w.centre - look * 3.0f + Vec3(0.0f, 4.0f, 0.0f),
              content::shop::kGold, 0.6f)
