@@ -36,6 +36,17 @@ using content::Hex;
 const Vec4 kLocked(0.36f, 0.29f, 0.35f, 0.8f);
 constexpr float kPanelHeight = 330.0f;
 
+// A line over a panel that says what to do with it.
+void PanelHint(Transform* panel, std::string words) {
+    engine::Image* bubble =
+        Panel("Hint", panel, {Vec2(0.5f, 1.0f), Vec2(0.0f, 34.0f), Vec2(400.0f, 50.0f)},
+              pal::kPanel, pal::kPanelBorder);
+    bubble->raycastTarget = false;
+    Label("Words", &bubble->transform(), {Vec2(0.5f), Vec2(0.0f), Vec2(380.0f, 44.0f)},
+          std::move(words), 24)
+        ->raycastTarget = false;
+}
+
 Transform* BottomPanel(std::string name, Transform* canvas, std::string title) {
     engine::Image* panel =
         Panel(std::move(name), canvas,
@@ -86,6 +97,7 @@ const char* HookIcon(int k) {
 
 void BuildHookPanel(const Directors& d, const ThreadSet& set, Transform* canvas) {
     Transform* panel = BottomPanel("HookUI", canvas, "PICK A HOOK");
+    PanelHint(panel, "\U0001F447 Tap a hook for your bracelet");
     d.thread->hookUI = Hidden(&panel->gameObject());
     engine::Button* next = MakeButton(
         names::kNextToCharms, canvas,
@@ -190,6 +202,7 @@ engine::Button* Tabs(Transform* panel, const char* open, std::string otherName, 
 
 void BuildCharmPanel(const Directors& d, Transform* canvas, const DragWiring& w) {
     Transform* panel = BottomPanel("CharmUI", canvas, "");
+    PanelHint(panel, "\u261D Drag a charm onto the bracelet");
     d.thread->charmUI = Hidden(&panel->gameObject());
     engine::Button* toStickers =
         Tabs(panel, "\U0001F48E CHARMS", names::kStickerTab, "\u2728 STICKERS",
@@ -219,6 +232,7 @@ void BuildCharmPanel(const Directors& d, Transform* canvas, const DragWiring& w)
 
 void BuildStickerPanel(const Directors& d, Transform* canvas, const DragWiring& w) {
     Transform* panel = BottomPanel("StickerUI", canvas, "");
+    PanelHint(panel, "\u261D Drag a sticker onto the bracelet");
     d.thread->stickerUI = Hidden(&panel->gameObject());
     engine::Button* toCharms = Tabs(panel, "\u2728 STICKERS", names::kCharmTab, "\U0001F48E CHARMS",
                                     Call(d.thread, &Gameplay1Manager::Charms));

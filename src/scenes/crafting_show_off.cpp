@@ -102,15 +102,15 @@ engine::Camera* Lens(std::string name, Transform* parent, const Wrist& w, float 
     camera->nearClipPlane = 1.0f;
     camera->farClipPlane = 200.0f;
     camera->depth = depth;
-    camera->backgroundColor = Hex(0xFFE3EC);
+    camera->backgroundColor = Hex(0xFFC9D9);
     return camera;
 }
 
 void BuildPictureCameras(Transform* step, const Wrist& w) {
-    engine::Camera* showcase = Lens("ShowcaseCamera", step, w, 21.0f, -2.0f);
+    engine::Camera* showcase = Lens("ShowcaseCamera", step, w, 15.0f, -2.0f);
     auto* square = showcase->gameObject().AddComponent<ScreenshotHandler>();
     square->screenshotCamera = showcase;
-    engine::Camera* share = Lens("ShareCamera", step, w, 27.0f, -3.0f);
+    engine::Camera* share = Lens("ShareCamera", step, w, 20.0f, -3.0f);
     auto* tall = share->gameObject().AddComponent<ShareScreenshotCamera>();
     tall->shareScreenshotCamera = share;
 }
@@ -118,11 +118,9 @@ void BuildPictureCameras(Transform* step, const Wrist& w) {
 // A pastel wall far behind the wrist, facing the show-off camera.
 void BuildShowOffBackdrop(Transform* step, const Wrist& w) {
     const Vec3 look = ViewDirection(w);
-    GameObject* wall =
-        Part("ShowOffWall", step, content::MakeQuad(120.0f, 120.0f),
-             Pattern("craft/showoff",
-                     [] { return content::MakeGradient(Hex(0xFFF1A8), Hex(0xF8A5C2)); }),
-             w.centre + look * 40.0f);
+    // A thin slab rather than a one-sided quad, so it shows whichever way it is turned.
+    GameObject* wall = Block("ShowOffWall", step, Paint(Hex(0xFFC9D9)), w.centre + look * 14.0f,
+                             Vec3(120.0f, 120.0f, 0.5f));
     wall->transform().setRotation(LookAlong(look));
     Sparkles("Confetti", step, w.centre - look * 3.0f + Vec3(0.0f, 4.0f, 0.0f),
              content::shop::kGold, 0.6f)

@@ -219,7 +219,7 @@ void BuildStepButtons(const Directors& d, const ThreadSet& set, Transform* canva
                                         Call(&g, &Gameplay1Manager::NextButtonTwistingToBending));
     g.nextbuttonTwistToBending = &toHook->gameObject();
     set.twistCounter->nextButtonG1TwistingToBending = &toHook->gameObject();
-    g.twistingGuide = Guide("TwistingGuide", canvas, Vec2(0.5f, 0.0f), Vec2(0.0f, 230.0f),
+    g.twistingGuide = Guide("TwistingGuide", canvas, Vec2(0.5f, 0.0f), Vec2(0.0f, 330.0f),
                             "Drag a clip from side to side to twist", Vec2(-120.0f, -120.0f));
 }
 

@@ -39,13 +39,8 @@ GameObject* Confetti(std::string name, Transform* panel, Vec2 at) {
     return Hidden(confetti);
 }
 
+// The flying notes sit under the cash badge, so the count stays readable while they fly.
 void BuildCashCount(IncomeManager& income, Transform* panel) {
-    engine::Image* badge =
-        Panel("CashBadge", panel, {Vec2(0.5f, 0.0f), Vec2(0.0f, 262.0f), Vec2(220.0f, 56.0f)},
-              pal::kCash, pal::kCash * 0.8f);
-    income.myCashText =
-        Label("MyCashText", &badge->transform(), {Vec2(0.5f), Vec2(0.0f), Vec2(200.0f, 48.0f)},
-              "$ 0", 32, pal::kTextLight);
     engine::RectTransform* notes =
         Node("CashAnimation", panel, {Vec2(0.5f, 0.0f), Vec2(0.0f, 262.0f), Vec2(300.0f, 80.0f)});
     for (int i = 0; i < 5; ++i)
@@ -54,6 +49,12 @@ void BuildCashCount(IncomeManager& income, Transform* panel) {
             ->GetComponent<engine::Text>()
             ->text = "\U0001F4B5";
     income.cashAnimation = Hidden(&notes->gameObject());
+    engine::Image* badge =
+        Panel("CashBadge", panel, {Vec2(0.5f, 0.0f), Vec2(0.0f, 262.0f), Vec2(220.0f, 56.0f)},
+              pal::kCash, pal::kCash * 0.8f);
+    income.myCashText =
+        Label("MyCashText", &badge->transform(), {Vec2(0.5f), Vec2(0.0f), Vec2(200.0f, 48.0f)},
+              "$ 0", 32, pal::kTextLight);
 }
 
 // The payment: the bracelet's picture, the pay, the double-pay video and the plain way out.
