@@ -110,4 +110,46 @@ TEST(ThreadEndToEnd, UnlocksByVideoOnDayElevenLastAndThePayFollowsTheDay) {
     EXPECT_EQ(ProgressionScore(dir, "Level 11"), 100);
 }
 
+// The other hand-overs of the loop: a box bought by video, the last day wrapping back to day 20,
+// and a VIP customer on day 11 with the Halloween look and the VIP pay.
+struct HandOver {
+    const char* name;
+    std::vector<std::string> sets;
+    std::string box;
+    int level, cash, characterIndex;
+};
+
+class ThreadHandOver : public ::testing::TestWithParam<HandOver> {};
+
+TEST_P(ThreadHandOver, LeavesTheLevelCashAndNextCustomer) {
+    const HandOver& c = GetParam();
+    TempDir dir;
+    std::vector<std::string> args;
+    for (const std::string& set : c.sets) args.insert(args.end(), {"--set", set});
+    args.insert(args.end(), {"--autoplay", "launch,ask,play:thread,thread,deliver:" + c.box});
+    const auto run = RunLoomique(Game(dir, args));
+    ASSERT_EQ(run.exitCode, 0) << run.err;
+    const auto prefs = DumpPrefs(dir);
+    EXPECT_EQ(prefs["CurrentLevel"], c.level);
+    EXPECT_EQ(prefs["MyCash"], c.cash);
+    EXPECT_EQ(prefs["CharacterIndex"], c.characterIndex);
+    if (c.box == "4") {
+        EXPECT_EQ(prefs["UnlockGiftbox4"], 1);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Loop, ThreadHandOver,
+    ::testing::Values(
+        HandOver{"BoxFourByVideo", {}, "4", 2, 300, 1},
+        HandOver{
+            "DayTwentyFiveWrapsToTwenty", {"CurrentLevel=25", "MyCash=1000"}, "1", 20, 2200, 1},
+        HandOver{"VipOnDayEleven",
+                 {"CurrentLevel=11", "CharacterIndex=5", "MyCash=1000"},
+                 "1",
+                 12,
+                 2600,
+                 6}),
+    [](const ::testing::TestParamInfo<HandOver>& info) { return std::string(info.param.name); });
+
 }  // namespace
