@@ -5,25 +5,13 @@
 
 #include "support/game_process.h"
 
+using testing_support::AnalyticsLines;
 using testing_support::DumpPrefs;
+using testing_support::HeadlessGame;
 using testing_support::RunLoomique;
 using testing_support::TempDir;
 
 namespace {
-
-std::vector<std::string> Shop(const TempDir& dir, std::vector<std::string> more) {
-    std::vector<std::string> args = {"--headless", "--fixed-dt",  "0.0166", "--data-dir",
-                                     dir.str(),    "--log-level", "warn"};
-    args.insert(args.end(), more.begin(), more.end());
-    return args;
-}
-
-std::vector<nlohmann::json> AnalyticsLines(const TempDir& dir) {
-    std::ifstream in(dir.path() / "analytics.jsonl");
-    std::vector<nlohmann::json> lines;
-    for (std::string line; std::getline(in, line);) lines.push_back(nlohmann::json::parse(line));
-    return lines;
-}
 
 bool HasDesignEvent(const TempDir& dir, const std::string& event, int value) {
     for (const nlohmann::json& line : AnalyticsLines(dir))
@@ -35,8 +23,8 @@ bool HasDesignEvent(const TempDir& dir, const std::string& event, int value) {
 
 TEST(ShopEndToEnd, UpgradeByVideoShowcaseAndIntoTheThreadMode) {
     TempDir dir;
-    const auto run =
-        RunLoomique(Shop(dir, {"--autoplay", "launch,ask,upgrade:Shelf:ad,showcase,play:thread"}));
+    const auto run = RunLoomique(
+        HeadlessGame(dir, {"--autoplay", "launch,ask,upgrade:Shelf:ad,showcase,play:thread"}));
     ASSERT_EQ(run.exitCode, 0) << run.err;
     const auto prefs = DumpPrefs(dir);
     EXPECT_EQ(prefs["Shelf"], 1);
@@ -57,8 +45,9 @@ TEST(ShopEndToEnd, BuyingWithCashTakesExactlyThePrice) {
     for (const Case c : {Case{5000, 0, 1, 4700}, Case{300, 1, 0, 300}}) {
         SCOPED_TRACE(c.cash);
         TempDir dir;
-        const auto run = RunLoomique(Shop(dir, {"--set", "MyCash=" + std::to_string(c.cash),
-                                                "--autoplay", "launch,ask,upgrade:Shelf:cash"}));
+        const auto run =
+            RunLoomique(HeadlessGame(dir, {"--set", "MyCash=" + std::to_string(c.cash),
+                                           "--autoplay", "launch,ask,upgrade:Shelf:cash"}));
         ASSERT_EQ(run.exitCode, c.exitCode) << run.err;
         const auto prefs = DumpPrefs(dir);
         EXPECT_EQ(prefs.value("Shelf", 0), c.shelf);
@@ -68,7 +57,7 @@ TEST(ShopEndToEnd, BuyingWithCashTakesExactlyThePrice) {
 
 TEST(ShopEndToEnd, ALockedModeOpensThroughItsVideoAndEntersAtOnce) {
     TempDir dir;
-    const auto run = RunLoomique(Shop(dir, {"--autoplay", "launch,ask,play:beads"}));
+    const auto run = RunLoomique(HeadlessGame(dir, {"--autoplay", "launch,ask,play:beads"}));
     ASSERT_EQ(run.exitCode, 0) << run.err;
     const auto prefs = DumpPrefs(dir);
     EXPECT_EQ(prefs["BeadGameplay"], 1);
@@ -78,8 +67,8 @@ TEST(ShopEndToEnd, ALockedModeOpensThroughItsVideoAndEntersAtOnce) {
 
 TEST(ShopEndToEnd, SettingsSwitchesAreStored) {
     TempDir dir;
-    const auto run = RunLoomique(
-        Shop(dir, {"--autoplay", "launch,ask,settings:haptics-off,settings:sound-off,quit"}));
+    const auto run = RunLoomique(HeadlessGame(
+        dir, {"--autoplay", "launch,ask,settings:haptics-off,settings:sound-off,quit"}));
     ASSERT_EQ(run.exitCode, 0) << run.err;
     const auto prefs = DumpPrefs(dir);
     EXPECT_EQ(prefs["Vibrations"], 1);
@@ -92,14 +81,14 @@ TEST(ShopEndToEnd, OfflineIncomeIsCollectedOnceOrDoubledByVideo) {
         TempDir dir;
         // Day 4 pays 11 dollars a minute; 45 minutes away. The clock runs on from --now while a
         // run lasts, so the second launch comes 50 s late to absorb the first run's length.
-        ASSERT_EQ(
-            RunLoomique(Shop(dir, {"--now", "2026-06-01T09:00", "--set", "CurrentLevel=4", "--set",
-                                   "MyCash=100", "--no-render", "--autoplay", "launch,quit"}))
-                .exitCode,
-            0);
+        ASSERT_EQ(RunLoomique(HeadlessGame(dir, {"--now", "2026-06-01T09:00", "--set",
+                                                 "CurrentLevel=4", "--set", "MyCash=100",
+                                                 "--no-render", "--autoplay", "launch,quit"}))
+                      .exitCode,
+                  0);
         const auto run =
-            RunLoomique(Shop(dir, {"--now", "2026-06-01T09:45:50", "--autoplay",
-                                   std::string("offline:") + choice + ",wait:3,quit"}));
+            RunLoomique(HeadlessGame(dir, {"--now", "2026-06-01T09:45:50", "--autoplay",
+                                           std::string("offline:") + choice + ",wait:3,quit"}));
         ASSERT_EQ(run.exitCode, 0) << run.err;
         EXPECT_EQ(DumpPrefs(dir)["MyCash"], 100 + gain);
     }
@@ -108,20 +97,20 @@ TEST(ShopEndToEnd, OfflineIncomeIsCollectedOnceOrDoubledByVideo) {
 TEST(ShopEndToEnd, TheRatingPromptAndTheVipRefusal) {
     TempDir dir;
     const auto rated = RunLoomique(
-        Shop(dir, {"--set", "CharacterIndex=3", "--autoplay", "launch,rate:later,quit"}));
+        HeadlessGame(dir, {"--set", "CharacterIndex=3", "--autoplay", "launch,rate:later,quit"}));
     ASSERT_EQ(rated.exitCode, 0) << rated.err;
     EXPECT_EQ(DumpPrefs(dir)["RatingDone"], 2);
 
     TempDir vip;
     const auto refused = RunLoomique(
-        Shop(vip, {"--set", "CharacterIndex=5", "--autoplay", "launch,vip:no,ask,quit"}));
+        HeadlessGame(vip, {"--set", "CharacterIndex=5", "--autoplay", "launch,vip:no,ask,quit"}));
     ASSERT_EQ(refused.exitCode, 0) << refused.err;
     EXPECT_EQ(DumpPrefs(vip)["CharacterIndex"], 6);
 }
 
 TEST(ShopEndToEnd, AStepThatCannotBeDoneNamesItself) {
     TempDir dir;
-    const auto run = RunLoomique(Shop(dir, {"--autoplay", "launch,upgrade:Piano:ad"}));
+    const auto run = RunLoomique(HeadlessGame(dir, {"--autoplay", "launch,upgrade:Piano:ad"}));
     EXPECT_EQ(run.exitCode, 1);
     EXPECT_NE(run.err.find("upgrade:Piano:ad"), std::string::npos) << run.err;
     EXPECT_NE(run.err.find("Piano"), std::string::npos) << run.err;

@@ -9,25 +9,13 @@
 #include "engine/png.h"
 #include "support/game_process.h"
 
+using testing_support::AnalyticsLines;
 using testing_support::DumpPrefs;
+using testing_support::HeadlessGame;
 using testing_support::RunLoomique;
 using testing_support::TempDir;
 
 namespace {
-
-std::vector<std::string> Game(const TempDir& dir, std::vector<std::string> more) {
-    std::vector<std::string> args = {"--headless", "--fixed-dt",  "0.0166", "--data-dir",
-                                     dir.str(),    "--log-level", "warn"};
-    args.insert(args.end(), more.begin(), more.end());
-    return args;
-}
-
-std::vector<nlohmann::json> AnalyticsLines(const TempDir& dir) {
-    std::ifstream in(dir.path() / "analytics.jsonl");
-    std::vector<nlohmann::json> lines;
-    for (std::string line; std::getline(in, line);) lines.push_back(nlohmann::json::parse(line));
-    return lines;
-}
 
 int ProgressionScore(const TempDir& dir, const std::string& name) {
     for (const nlohmann::json& line : AnalyticsLines(dir))
@@ -61,7 +49,7 @@ std::size_t DistinctColours(const engine::Texture& t) {
 TEST(ThreadEndToEnd, AFirstBraceletIsMadePaidForAndHandedOver) {
     TempDir dir;
     const auto run =
-        RunLoomique(Game(dir, {"--autoplay", "launch,ask,play:thread,thread,deliver:1"}));
+        RunLoomique(HeadlessGame(dir, {"--autoplay", "launch,ask,play:thread,thread,deliver:1"}));
     ASSERT_EQ(run.exitCode, 0) << run.err;
     const auto prefs = DumpPrefs(dir);
     EXPECT_EQ(prefs["CurrentLevel"], 2);
@@ -88,7 +76,8 @@ TEST(ThreadEndToEnd, AFirstBraceletIsMadePaidForAndHandedOver) {
 // The double-pay video pays twice the level's pay.
 TEST(ThreadEndToEnd, TheDoublePayVideoPaysTwice) {
     TempDir dir;
-    const auto run = RunLoomique(Game(dir, {"--autoplay", "launch,ask,play:thread,thread:double"}));
+    const auto run =
+        RunLoomique(HeadlessGame(dir, {"--autoplay", "launch,ask,play:thread,thread:double"}));
     ASSERT_EQ(run.exitCode, 0) << run.err;
     EXPECT_EQ(DumpPrefs(dir)["MyCash"], 600);
 }
@@ -98,8 +87,8 @@ TEST(ThreadEndToEnd, TheDoublePayVideoPaysTwice) {
 TEST(ThreadEndToEnd, UnlocksByVideoOnDayElevenLastAndThePayFollowsTheDay) {
     TempDir dir;
     const auto run = RunLoomique(
-        Game(dir, {"--set", "CurrentLevel=11", "--autoplay",
-                   "launch,ask,play:thread,unlock:hook:S,unlock:sticker:Sweet,thread"}));
+        HeadlessGame(dir, {"--set", "CurrentLevel=11", "--autoplay",
+                           "launch,ask,play:thread,unlock:hook:S,unlock:sticker:Sweet,thread"}));
     ASSERT_EQ(run.exitCode, 0) << run.err;
     const auto prefs = DumpPrefs(dir);
     EXPECT_EQ(prefs["SHook"], 1);
@@ -127,7 +116,7 @@ TEST_P(ThreadHandOver, LeavesTheLevelCashAndNextCustomer) {
     std::vector<std::string> args;
     for (const std::string& set : c.sets) args.insert(args.end(), {"--set", set});
     args.insert(args.end(), {"--autoplay", "launch,ask,play:thread,thread,deliver:" + c.box});
-    const auto run = RunLoomique(Game(dir, args));
+    const auto run = RunLoomique(HeadlessGame(dir, args));
     ASSERT_EQ(run.exitCode, 0) << run.err;
     const auto prefs = DumpPrefs(dir);
     EXPECT_EQ(prefs["CurrentLevel"], c.level);

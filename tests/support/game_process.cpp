@@ -57,4 +57,18 @@ nlohmann::json DumpPrefs(const TempDir& dir) {
     return nlohmann::json::parse(r.out, nullptr, false);
 }
 
+std::vector<std::string> HeadlessGame(const TempDir& dir, std::vector<std::string> more) {
+    std::vector<std::string> args = {"--headless", "--fixed-dt",  "0.0166", "--data-dir",
+                                     dir.str(),    "--log-level", "warn"};
+    args.insert(args.end(), more.begin(), more.end());
+    return args;
+}
+
+std::vector<nlohmann::json> AnalyticsLines(const TempDir& dir) {
+    std::ifstream in(dir.path() / "analytics.jsonl");
+    std::vector<nlohmann::json> lines;
+    for (std::string line; std::getline(in, line);) lines.push_back(nlohmann::json::parse(line));
+    return lines;
+}
+
 }  // namespace testing_support

@@ -30,4 +30,10 @@ class TempDir {
 // `--dump-prefs` of a data folder, parsed.
 nlohmann::json DumpPrefs(const TempDir& dir);
 
+// A headless run with drawing on at 1/60 s frames in the folder, quiet below warnings, then `more`.
+std::vector<std::string> HeadlessGame(const TempDir& dir, std::vector<std::string> more);
+
+// Every line of the folder's analytics.jsonl, parsed.
+std::vector<nlohmann::json> AnalyticsLines(const TempDir& dir);
+
 }  // namespace testing_support
