@@ -4,6 +4,8 @@
 
 #include "ads/ad_manager.h"
 #include "flow/saved_keys.h"
+#include "modes/beads/hook_selection_g2.h"
+#include "modes/scoobie/hook_selection_g3.h"
 #include "modes/thread/hook_selection.h"
 #include "platform/preferences.h"
 #include "platform/services.h"
@@ -107,12 +109,22 @@ void RewardedHook::RefreshHook(int index) {
     SelectOnCurrentMode(index);
 }
 
-void RewardedHook::SelectOnCurrentMode(int index) {
-    // The beads and scoobie hook choices (choices 2 and 3) are selected once those modes exist.
-    if (gameplayType != 1) return;
-    const auto& choice = this->*kHooks[index].choices[0];
+namespace {
+
+template <typename Selection>
+void SelectChoice(const engine::Ref<engine::GameObject>& choice) {
     if (!choice) return;
-    if (auto* selection = choice->GetComponent<HookSelection>()) selection->UnlockTheHook();
+    if (auto* selection = choice->GetComponent<Selection>()) selection->UnlockTheHook();
+}
+
+}  // namespace
+
+// The thread, beads and scoobie modes (types 1 to 3) each have their own choice of the hook.
+void RewardedHook::SelectOnCurrentMode(int index) {
+    const Hook& hook = kHooks[index];
+    if (gameplayType == 1) SelectChoice<HookSelection>(this->*hook.choices[0]);
+    if (gameplayType == 2) SelectChoice<HookSelectionG2>(this->*hook.choices[1]);
+    if (gameplayType == 3) SelectChoice<HookSelectionG3>(this->*hook.choices[2]);
 }
 
 void RewardedHook::UnlockSHook() {
