@@ -17,6 +17,10 @@ void Queue(engine::PointerEvent::Type type, engine::Vec2 at) {
 
 }  // namespace
 
+bool Shown(const engine::Ref<engine::GameObject>& object) {
+    return object && object->activeInHierarchy();
+}
+
 engine::GameObject* FindShown(std::string_view name) {
     engine::GameObject* object = engine::GameObject::Find(name);
     return object && object->activeInHierarchy() ? object : nullptr;

@@ -9,9 +9,12 @@
 #include "autoplay/script.h"
 #include "engine/game_object.h"
 #include "engine/math.h"
+#include "engine/ref.h"
 
 namespace autoplay {
 
+// A wired object that is there and shown.
+bool Shown(const engine::Ref<engine::GameObject>& object);
 // An object by name, only while it is shown.
 engine::GameObject* FindShown(std::string_view name);
 // Where the object shows on the screen, in pixels from the bottom left: the centre of an

@@ -36,10 +36,6 @@ using engine::Ref;
 // Long enough for a customer's walk or a camera move, short of the step's own limit.
 constexpr double kPatience = 40.0;
 
-bool Shown(const Ref<GameObject>& object) {
-    return object && object->activeInHierarchy();
-}
-
 bool InShop() {
     return engine::Engine::Current().activeSceneIndex() == scenes::kShop &&
            GameStartOnce::Instance && GameStartOnce::Instance->gameStartChanges;

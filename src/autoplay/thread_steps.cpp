@@ -29,10 +29,6 @@ using engine::Vec2;
 // Long enough for a step's transition, short of the plan step's own limit.
 constexpr double kPatience = 20.0;
 
-bool Shown(const Ref<GameObject>& object) {
-    return object && object->activeInHierarchy();
-}
-
 bool DirectorShows(Ref<GameObject> Gameplay1Manager::*field) {
     return Gameplay1Manager::get && Shown(Gameplay1Manager::get.get()->*field);
 }
