@@ -15,7 +15,7 @@
 #include "modes/thread/hook_selection.h"
 #include "modes/thread/transfer_thread_color.h"
 #include "scenes/crafting_items.h"
-#include "scenes/crafting_names.h"
+#include "scenes/crafting_thread_names.h"
 #include "scenes/crafting_parts.h"
 
 namespace autoplay {

@@ -131,7 +131,7 @@ void BuildShowOffBackdrop(Transform* step, const Wrist& w) {
 
 void BuildShowOff(const Directors& d, ThreadSet&) {
     const Wrist w = PosedWrist();
-    GameObject* step = Hidden(Group("ShowOffStep", &d.gp1->transform()));
+    GameObject* step = Hidden(Group("ShowOffStep", &d.thread.root->transform()));
     Transform* s = &step->transform();
     GameObject* hand = Group("Hand", s, Gameplay1Manager::kShowOffPosition);
     hand->transform().setLocalScale(Vec3(kHandScale));
@@ -139,8 +139,8 @@ void BuildShowOff(const Directors& d, ThreadSet&) {
     BuildShowOffBackdrop(s, w);
     Lens("ShowOffCamera", s, w, 27.0f, 1.0f);
     BuildPictureCameras(s, w);
-    d.thread->ShowOffStep = step;
-    d.thread->hand = hand;
+    d.thread.manager->ShowOffStep = step;
+    d.thread.manager->hand = hand;
 }
 
 }  // namespace scenes::crafting
