@@ -108,6 +108,10 @@ struct HandOver {
     int level, cash, characterIndex;
 };
 
+void PrintTo(const HandOver& c, std::ostream* os) {
+    *os << c.name;
+}
+
 class ThreadHandOver : public ::testing::TestWithParam<HandOver> {};
 
 TEST_P(ThreadHandOver, LeavesTheLevelCashAndNextCustomer) {

@@ -30,6 +30,10 @@ struct LengthCase {
     int ticksStillPlaying;  // of kFrame each; one more tick and it has ended
 };
 
+void PrintTo(const LengthCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
 class PlayLengthTest : public SilentAudioTest, public ::testing::WithParamInterface<LengthCase> {};
 
 TEST_P(PlayLengthTest, PlaysForTheClipsLengthAtItsPitch) {
