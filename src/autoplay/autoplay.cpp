@@ -18,8 +18,8 @@ std::map<std::string, StepFactory, std::less<>>& Registry() {
 
 // One line per steps file; each registers its own step words. A new mode's steps file adds its
 // line here, e.g. `RegisterBeadsSteps,` from "autoplay/beads_steps.h". The table is spelt out
-// because a steps file registering itself through a static object would be dropped by the linker
-// from the static library, and its words would go unknown without a word.
+// because the linker drops a steps file from the static library when only a static object of its
+// own would register it, and its words would then be unknown with no error at build time.
 constexpr std::array kStepFiles{
     RegisterCoreSteps,
     RegisterShopSteps,
