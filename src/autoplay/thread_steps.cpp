@@ -15,8 +15,8 @@
 #include "modes/thread/hook_selection.h"
 #include "modes/thread/transfer_thread_color.h"
 #include "scenes/crafting_items.h"
-#include "scenes/crafting_thread_names.h"
 #include "scenes/crafting_parts.h"
+#include "scenes/crafting_thread_names.h"
 
 namespace autoplay {
 namespace {
@@ -97,7 +97,7 @@ Script TwistUntilDone(std::string clip, std::string mirror) {
 }
 
 Script Twist() {
-    co_await Until([] { return FindShown("ThreadTwistingStep") != nullptr; }, 5.0,
+    co_await Until([] { return FindShown(names::kTwistingStep) != nullptr; }, 5.0,
                    "the twisting step never opened");
     // Its guide goes with the twisting step's next button: past that, only the dissolve is left.
     if (DirectorShows(&Gameplay1Manager::twistingGuide)) {
@@ -163,21 +163,24 @@ GameObject* FirstOpenChoice(const ItemList& items, const char* choicePrefix,
 Script Decorate() {
     co_await Until(
         [] {
-            return FindShown(names::kCharmTab) || FindShown("CharmUI") || FindShown("ShowOffStep");
+            return FindShown(names::kCharmTab) || FindShown(names::kCharmPanel) ||
+                   FindShown(names::kShowOffStep);
         },
         10.0, "neither the charm panel nor the show-off came");
-    if (FindShown("ShowOffStep")) co_return true;  // days 1 to 5 skip the decorations
-    if (!FindShown("CharmUI")) co_await TapWhenShown(names::kCharmTab, 2.0);
+    if (FindShown(names::kShowOffStep)) co_return true;  // days 1 to 5 skip the decorations
+    if (!FindShown(names::kCharmPanel)) co_await TapWhenShown(names::kCharmTab, 2.0);
     GameObject* charm =
         FirstOpenChoice(scenes::crafting::Charms(), names::kCharmChoice, names::kCharmLock);
-    co_await DragBetween(charm, Holder("CharmHolder2"), "the first open charm");
+    co_await DragBetween(charm, Holder(std::string(names::kCharmHolder) + "2"),
+                         "the first open charm");
     co_await Until([] { return FindShown(names::kNextToShowOff) != nullptr; }, 3.0,
                    "the charm did not stay on the bracelet");
     if (FindShown(names::kStickerTab)) {
         co_await TapWhenShown(names::kStickerTab, 2.0);
         GameObject* sticker = FirstOpenChoice(scenes::crafting::Stickers(), names::kStickerChoice,
                                               names::kStickerLock);
-        co_await DragBetween(sticker, Holder("StickerHolder6"), "the first open sticker");
+        co_await DragBetween(sticker, Holder(std::string(names::kStickerHolder) + "6"),
+                             "the first open sticker");
     }
     co_await TapWhenShown(names::kNextToShowOff, 3.0);
     co_return true;
@@ -220,12 +223,15 @@ Script OpenPanel(Panel panel) {
         co_return DirectorShows(&Gameplay1Manager::hookUI) || Fail("the hook panel is over");
     co_await PickHook();
     co_await Until(
-        [] { return FindShown("CharmUI") || FindShown("StickerUI") || FindShown("ShowOffStep"); },
+        [] {
+            return FindShown(names::kCharmPanel) || FindShown(names::kStickerPanel) ||
+                   FindShown(names::kShowOffStep);
+        },
         10.0, "the decorations never came");
-    if (FindShown("ShowOffStep")) co_return Fail("this day has no charms or stickers");
-    if (panel == Panel::Charm && !FindShown("CharmUI"))
+    if (FindShown(names::kShowOffStep)) co_return Fail("this day has no charms or stickers");
+    if (panel == Panel::Charm && !FindShown(names::kCharmPanel))
         co_await TapWhenShown(names::kCharmTab, 2.0);
-    if (panel == Panel::Sticker && !FindShown("StickerUI")) {
+    if (panel == Panel::Sticker && !FindShown(names::kStickerPanel)) {
         if (!FindShown(names::kStickerTab)) co_return Fail("this day offers no stickers");
         co_await TapWhenShown(names::kStickerTab, 2.0);
     }
