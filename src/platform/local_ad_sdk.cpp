@@ -1,5 +1,6 @@
 // The local rewarded-video SDK: a timed work queue on one worker thread drives initialisation,
 // loads and the video countdown; every result is delivered to all listeners from that thread.
+// Due times are seconds of the SDK's time source, so the game may step that time itself.
 #include "platform/local_ad_sdk.h"
 
 #include <algorithm>
@@ -9,17 +10,12 @@
 namespace platform {
 namespace {
 
-using SteadyClock = std::chrono::steady_clock;
-
 // A setting in seconds; negative or unreadable values fall back to the default, and an hour is
-// the most (beyond that the conversion to clock ticks could overflow).
-SteadyClock::duration SecondsSetting(const Settings& settings, std::string_view name,
-                                     double fallback) {
+// the most.
+double SecondsSetting(const Settings& settings, std::string_view name, double fallback) {
     double seconds = settings.GetNumber(name, fallback);
     if (!(seconds >= 0) || !std::isfinite(seconds)) seconds = fallback;
-    seconds = std::min(seconds, 3600.0);
-    return std::chrono::duration_cast<SteadyClock::duration>(
-        std::chrono::duration<double>(seconds));
+    return std::min(seconds, 3600.0);
 }
 
 int CountSetting(const Settings& settings, std::string_view name) {
@@ -41,8 +37,9 @@ AdErrorInfo AlreadyShowing() {
 
 }  // namespace
 
-LocalAdSdk::LocalAdSdk(const Settings& settings, Log& log)
+LocalAdSdk::LocalAdSdk(const Settings& settings, Log& log, std::shared_ptr<const SdkTime> time)
     : log_(log),
+      time_(time ? std::move(time) : std::make_shared<WallSdkTime>()),
       loadTime_(SecondsSetting(settings, setting::kAdLoadSeconds, 0.2)),
       videoTime_(SecondsSetting(settings, setting::kAdVideoSeconds, 2.0)),
       failLoads_(CountSetting(settings, setting::kAdFailLoads)),
@@ -143,7 +140,7 @@ void LocalAdSdk::ShowRewardedAd(std::string_view unitId) {
     }
     ready_.erase(ready);
     const std::uint64_t id = nextShowId_++;
-    showing_ = Showing{unit, id, SteadyClock::now() + videoTime_, false};
+    showing_ = Showing{unit, id, time_->Seconds() + videoTime_, false};
     Post(videoTime_, [this, id] { FinishVideo(id); });
     log_.Write(LogLevel::Debug, "ads: showing a rewarded ad");
 }
@@ -188,21 +185,20 @@ bool LocalAdSdk::IsShowing() const {
 float LocalAdSdk::SecondsLeft() const {
     std::lock_guard lock(stateMutex_);
     if (!showing_ || showing_->ended) return 0;
-    const std::chrono::duration<float> left = showing_->endsAt - SteadyClock::now();
-    return std::max(0.0f, left.count());
+    return std::max(0.0f, static_cast<float>(showing_->endsAt - time_->Seconds()));
 }
 
-void LocalAdSdk::Post(SteadyClock::duration delay, Task task) {
+void LocalAdSdk::Post(double delaySeconds, Task task) {
+    const double due = time_->Seconds() + delaySeconds;
     {
         std::lock_guard lock(queueMutex_);
-        queue_.emplace(std::make_pair(SteadyClock::now() + delay, nextTaskOrder_++),
-                       std::move(task));
+        queue_.emplace(std::make_pair(due, nextTaskOrder_++), std::move(task));
     }
     queueChanged_.notify_one();
 }
 
 void LocalAdSdk::PostNotify(std::function<void(AdListener&)> call) {
-    Post(SteadyClock::duration::zero(), [this, call = std::move(call)] { Notify(call); });
+    Post(0.0, [this, call = std::move(call)] { Notify(call); });
 }
 
 // A listener that throws must not take the SDK's thread (and so every later notification) down.
@@ -223,9 +219,9 @@ void LocalAdSdk::RunWorker() {
             queueChanged_.wait(lock);
             continue;
         }
-        const auto due = queue_.begin()->first.first;
-        if (SteadyClock::now() < due) {
-            queueChanged_.wait_until(lock, due);
+        const double ahead = queue_.begin()->first.first - time_->Seconds();
+        if (ahead > 0) {
+            queueChanged_.wait_for(lock, time_->LongestSleep(ahead));
             continue;
         }
         Task task = std::move(queue_.extract(queue_.begin()).mapped());
