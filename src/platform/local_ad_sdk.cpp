@@ -23,6 +23,8 @@ int CountSetting(const Settings& settings, std::string_view name) {
     return count >= 1 && count < 1e9 ? static_cast<int>(count) : 0;
 }
 
+const AdReward kReward{"reward", 1};
+
 AdErrorInfo NoFill() {
     return {204, "NoFill", "no ad was available for this unit"};
 }
@@ -154,8 +156,7 @@ void LocalAdSdk::FinishVideo(std::uint64_t showId) {
         unit = showing_->unit;
         Post(kCloseAfterReward, [this, showId] { CloseByItself(showId); });
     }
-    const AdReward reward{"reward", 1};
-    Notify([&](AdListener& listener) { listener.OnRewardedAdReceivedReward(unit, reward); });
+    Notify([&](AdListener& listener) { listener.OnRewardedAdReceivedReward(unit, kReward); });
 }
 
 void LocalAdSdk::CloseByItself(std::uint64_t showId) {
@@ -173,7 +174,14 @@ void LocalAdSdk::CloseShownAd() {
     std::lock_guard lock(stateMutex_);
     if (!showing_) return;
     const std::string unit = showing_->unit;
+    // The countdown read 0 (the overlay offered the close) before the worker reached the video's
+    // end: the video was watched all the same, so its reward still comes first.
+    const bool rewardDue = !showing_->ended && time_->Seconds() >= showing_->endsAt;
     showing_.reset();
+    if (rewardDue) {
+        PostNotify(
+            [unit](AdListener& listener) { listener.OnRewardedAdReceivedReward(unit, kReward); });
+    }
     PostNotify([unit](AdListener& listener) { listener.OnRewardedAdDismissed(unit); });
 }
 

@@ -384,5 +384,29 @@ TEST(LocalAdSdkSteppedTimeTest, TheVideoCountsDownRewardsAndClosesInSteppedTime)
     EXPECT_FALSE(sdk.IsShowing());
 }
 
+// The overlay offers the close as soon as the countdown reads 0, which may be before the SDK's
+// thread has got round to the video's end; a close then still earns the reward.
+TEST(LocalAdSdkSteppedTimeTest, ClosingTheMomentTheCountdownEndsStillRewards) {
+    auto time = std::make_shared<SteppedSdkTime>();
+    RecordingListener listener;
+    RecordingLog log;
+    const MapSettings settings = Timings("0", "2", "0");
+    LocalAdSdk sdk(settings, log, time);
+    sdk.Subscribe(&listener);
+    sdk.Initialize();
+    time->Set(1.0);
+    sdk.LoadRewardedAd("unit");
+    listener.WaitForCount(2);
+    sdk.ShowRewardedAd("unit");
+
+    time->Set(3.0);
+    ASSERT_EQ(sdk.SecondsLeft(), 0.0f);
+    sdk.CloseShownAd();
+    EXPECT_EQ(listener.WaitForCount(4),
+              (Events{"init", "loaded:unit", "reward:unit:reward:1", "dismissed:unit"}));
+    std::this_thread::sleep_for(20ms);  // room for a wrong second reward to show up
+    EXPECT_EQ(listener.Events().size(), 4u);
+}
+
 }  // namespace
 }  // namespace platform
