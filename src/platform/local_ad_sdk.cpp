@@ -176,7 +176,7 @@ void LocalAdSdk::CloseShownAd() {
     const std::string unit = showing_->unit;
     // The countdown read 0 (the overlay offered the close) before the worker reached the video's
     // end: the video was watched all the same, so its reward still comes first.
-    const bool rewardDue = !showing_->ended && time_->Seconds() >= showing_->endsAt;
+    const bool rewardDue = !showing_->ended && SecondsLeftLocked() == 0;
     showing_.reset();
     if (rewardDue) {
         PostNotify(
@@ -193,6 +193,10 @@ bool LocalAdSdk::IsShowing() const {
 float LocalAdSdk::SecondsLeft() const {
     std::lock_guard lock(stateMutex_);
     if (!showing_ || showing_->ended) return 0;
+    return SecondsLeftLocked();
+}
+
+float LocalAdSdk::SecondsLeftLocked() const {
     return std::max(0.0f, static_cast<float>(showing_->endsAt - time_->Seconds()));
 }
 

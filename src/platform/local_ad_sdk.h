@@ -70,6 +70,8 @@ class LocalAdSdk final : public AdSdk {
     void FinishLoad(const std::string& unit);
     void FinishVideo(std::uint64_t showId);
     void CloseByItself(std::uint64_t showId);
+    // What the overlay's countdown reads; needs the state lock and a video showing.
+    float SecondsLeftLocked() const;
     // Must be called without the state lock, so listeners can call back into the SDK.
     void Notify(const std::function<void(AdListener&)>& call) { listeners_.ForEach(call); }
 
