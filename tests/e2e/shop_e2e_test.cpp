@@ -34,6 +34,17 @@ TEST(ShopEndToEnd, UpgradeByVideoShowcaseAndIntoTheThreadMode) {
     EXPECT_TRUE(HasDesignEvent(dir, "Thread_GamePlay", 1));
 }
 
+// Without drawing, fixed frames run many times faster than real time; the stand-in's load and
+// video count those frames' time, so the video is watched just as with drawing on.
+TEST(ShopEndToEnd, UpgradeByVideoWithoutDrawing) {
+    TempDir dir;
+    const auto run =
+        RunLoomique({"--headless", "--no-render", "--fixed-dt", "0.0166667", "--data-dir",
+                     dir.str(), "--autoplay", "launch,ask,upgrade:Shelf:ad,showcase,play:thread"});
+    ASSERT_EQ(run.exitCode, 0) << run.err;
+    EXPECT_EQ(DumpPrefs(dir)["Shelf"], 1);
+}
+
 // The shelf's first step costs 300: cash above it buys the step, cash equal to it offers no
 // buy button at all.
 TEST(ShopEndToEnd, BuyingWithCashTakesExactlyThePrice) {
