@@ -51,7 +51,9 @@ std::unique_ptr<Services> MakeDesktopServices(const DesktopOptions& options, std
     if (!services->prefs) return nullptr;
     services->settings = std::move(settings);
     services->dataFolder = std::move(folder);
-    services->clock = std::make_unique<IcuClock>(options.fixedNow);
+    auto clock = std::make_unique<IcuClock>(options.fixedNow);
+    if (options.fixedNow && options.sdkTime) clock->RunOnIn(options.sdkTime);
+    services->clock = std::move(clock);
     services->random =
         options.seed ? std::make_unique<StdRandom>(*options.seed) : std::make_unique<StdRandom>();
     AddLocalServices(*services, options);
