@@ -3,6 +3,7 @@
 #include <map>
 
 #include "autoplay/core_steps.h"
+#include "autoplay/runner_steps.h"
 #include "autoplay/shop_steps.h"
 #include "autoplay/thread_steps.h"
 #include "engine/time.h"
@@ -36,6 +37,7 @@ std::unique_ptr<Autoplay> Autoplay::Parse(std::string_view plan, std::string* er
     RegisterCoreSteps();
     RegisterShopSteps();
     RegisterThreadSteps();
+    RegisterRunnerSteps();
     auto autoplay = std::unique_ptr<Autoplay>(new Autoplay());
     for (const std::string& text : Split(plan, ',')) {
         std::vector<std::string> parts = Split(text, ':');
