@@ -5,6 +5,7 @@
 
 #include "content/content_cache.h"
 #include "content/palette.h"
+#include "content/primitive_meshes.h"
 #include "engine/animator.h"
 #include "engine/effects/particle_system.h"
 #include "engine/physics/box_collider.h"
@@ -200,8 +201,9 @@ Transform* BuildJar(Transform* collector) {
         Block("Stave", b, glass, Vec3(0.7f * std::cos(a), 0.55f, 0.7f * std::sin(a)),
               Vec3(0.08f, 1.1f, 0.08f));
     }
-    Part("JarRim", b, UnitTorus(), NamedPaint("JarRim", Hex(0xF2B8C6)), Vec3(0.0f, 1.1f, 0.0f),
-         Vec3(1.8f, 1.8f, 1.8f));
+    engine::MeshPtr rim = content::Cache().Mesh(
+        "runner/jar-rim", [] { return content::MakeTorus(0.72f, 0.06f, 32, 8); });
+    Part("JarRim", b, rim, NamedPaint("JarRim", Hex(0xF2B8C6)), Vec3(0.0f, 1.1f, 0.0f));
     const struct {
         Vec3 at, size;
     } walls[] = {{Vec3(0.0f, -0.1f, 0.0f), Vec3(1.6f, 0.3f, 1.6f)},

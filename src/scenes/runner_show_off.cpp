@@ -36,7 +36,7 @@ const Vec4 kBackdrop = Hex(0xFFD6E5);
 GameObject* BuildBracelet(Transform* stage, Vec3 centre) {
     // The spin turns about its own right axis, which faces the cameras.
     GameObject* spin = Group("BraceletSpin", stage, centre);
-    spin->transform().setEulerAngles(Vec3(0.0f, 90.0f, 0.0f));
+    spin->transform().setEulerAngles(Vec3(0.0f, 68.0f, 0.0f));
     spin->AddComponent<RotateBeads>()->speed = 0.35f;
     GameObject* thread = Group("PearlBracelet", &spin->transform());
     Transform* t = &thread->transform();
@@ -94,7 +94,7 @@ void BuildCaption(GameObject* showOff) {
     engine::Canvas* canvas = ScreenCanvas("ShowOffCanvas", 3);
     canvas->transform().SetParent(&showOff->transform(), false);
     Label("Caption", &canvas->transform(),
-          {Vec2(0.5f, 1.0f), Vec2(0.0f, -150.0f), Vec2(480.0f, 80.0f)}, "YOUR PEARL BRACELET!", 40,
+          {Vec2(0.5f, 1.0f), Vec2(0.0f, -130.0f), Vec2(480.0f, 80.0f)}, "YOUR PEARL BRACELET!", 40,
           Hex(0xE0607E))
         ->raycastTarget = false;
 }

@@ -48,7 +48,7 @@ engine::Image* Quiet(engine::Image* image) {
 }
 
 // The meter: a track, its fill, the mark where a win begins and a pearl riding the fill's edge.
-GameObject* BuildMeter(const Directors& d, Transform* bar) {
+GameObject* BuildMeter(Transform* bar) {
     engine::RectTransform* meter =
         Node("ProgressBar", bar, {Vec2(0.5f, 1.0f), Vec2(0.0f, -118.0f), Vec2(kMeterWidth, 26.0f)});
     Transform* m = &meter->transform();
@@ -73,7 +73,6 @@ GameObject* BuildMeter(const Directors& d, Transform* bar) {
     progress->fill = fill;
     progress->handle = handle;
     progress->tingSound = Sound("TingSound", m, content::SoundId::Ting);
-    d.ui->progressBar = &meter->gameObject();
     return &meter->gameObject();
 }
 
@@ -87,9 +86,11 @@ void BuildTopBar(const Directors& d, Transform* canvas) {
         Label("LevelText", b, {Vec2(0.5f, 1.0f), Vec2(0.0f, -46.0f), Vec2(190.0f, 50.0f)},
               "DAY - 1", 30, pal::kText);
     d.ui->currentLevelText->raycastTarget = false;
-    BuildMeter(d, b);
+    BuildMeter(b);
     MakeButton(names::kRestartButton, b, {Vec2(0.0f, 1.0f), Vec2(48.0f, -46.0f), Vec2(64.0f)},
                "\u21BB", pal::kButtonAlt, Call(d.ui, &MiniGameUIManager::Retry), 36);
+    // The whole bar leaves with the meter at a win, so the show-off has the screen to itself.
+    d.ui->progressBar = &bar->gameObject();
 }
 
 // Shown once the style is chosen: where to put the finger and what to do with it.
@@ -176,7 +177,10 @@ void BuildRunInterface(const Directors& d) {
     engine::Canvas* canvas = ScreenCanvas("RunCanvas", 1);
     d.game->ui = &canvas->gameObject();
     BuildTopBar(d, &canvas->transform());
-    BuildSliderGuide(d, &canvas->transform());
+    // The guide belongs to the run's world, so it goes with the track at the win.
+    engine::Canvas* guide = ScreenCanvas("GuideCanvas", 1);
+    guide->transform().SetParent(&d.runnerGame->transform(), false);
+    BuildSliderGuide(d, &guide->transform());
 }
 
 void BuildChoiceScreen(const Directors& d) {
