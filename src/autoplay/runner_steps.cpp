@@ -5,6 +5,7 @@
 #include <memory>
 #include <string>
 
+#include "ads/ad_video_overlay.h"
 #include "autoplay/autoplay.h"
 #include "autoplay/pointer_actions.h"
 #include "autoplay/script.h"
@@ -145,21 +146,39 @@ Script CloseNotices() {
     co_return true;
 }
 
+bool ChoiceMade() {
+    return FindShown(names::kSelectionUI) == nullptr;
+}
+
+// The fancy style's video may still be loading: like a person, the player taps again. A slow
+// frame rate can see the whole video play and close itself between two looks.
+Script AskForTheCoolVideo() {
+    for (int attempt = 0; attempt < 10; ++attempt) {
+        if (!co_await Tap(names::kCoolVideoButton, 2.0)) co_return false;
+        for (int look = 0; look < 90 && !ChoiceMade() && !FindShown(kAdVideoScreenName); ++look)
+            co_await NextTick{};
+        if (FindShown(kAdVideoScreenName)) co_return co_await WatchVideo();
+        if (ChoiceMade()) co_return true;
+    }
+    co_return Fail("the fancy pearls' video never started");
+}
+
 Script ChooseStyle(bool cool) {
     if (!co_await WaitFor([] { return FindShown(names::kSelectionUI) != nullptr; }, kPatience,
-                        "the pearl style choice never showed"))
+                          "the pearl style choice never showed"))
         co_return false;
     if (!co_await CloseNotices()) co_return false;
-    const std::string button = cool ? names::kCoolVideoButton : names::kSimpleButton;
-    if (!co_await Tap(button, 2.0)) co_return false;
-    if (cool && !co_await WatchVideo()) co_return false;
-    co_return co_await WaitFor([] { return FindShown(names::kSelectionUI) == nullptr; }, 5.0,
-                             "the pearl style choice stayed open");
+    if (cool) {
+        if (!co_await AskForTheCoolVideo()) co_return false;
+    } else if (!co_await Tap(names::kSimpleButton, 2.0)) {
+        co_return false;
+    }
+    co_return co_await WaitFor(ChoiceMade, 5.0, "the pearl style choice stayed open");
 }
 
 Script GetPaid(bool doubled) {
     if (!co_await WaitFor([] { return FindShown(names::kWinScreen) != nullptr; }, kPatience,
-                        "the win screen never showed"))
+                          "the win screen never showed"))
         co_return false;
     if (doubled) {
         if (!co_await Tap(names::kClaim2xButton, 5.0)) co_return false;
@@ -184,10 +203,10 @@ Script LeaveTheFailScreen(bool skip) {
     if (!co_await Tap(button, 2.0)) co_return false;
     // The reload brings a fresh run, which opens with the style choice again.
     if (!co_await WaitFor([] { return FindShown(names::kFailSceneUI) == nullptr; }, 5.0,
-                        "the fail screen stayed"))
+                          "the fail screen stayed"))
         co_return false;
     co_return co_await WaitFor([] { return InRunner() && FindShown(names::kSelectionUI); }, 10.0,
-                             "the style choice never came back");
+                               "the style choice never came back");
 }
 
 Script PlayRunner(Plan plan) {

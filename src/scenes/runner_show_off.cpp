@@ -94,7 +94,7 @@ void BuildCaption(GameObject* showOff) {
     engine::Canvas* canvas = ScreenCanvas("ShowOffCanvas", 3);
     canvas->transform().SetParent(&showOff->transform(), false);
     Label("Caption", &canvas->transform(),
-          {Vec2(0.5f, 1.0f), Vec2(0.0f, -130.0f), Vec2(480.0f, 80.0f)}, "YOUR PEARL BRACELET!", 40,
+          {Vec2(0.5f, 1.0f), Vec2(0.0f, -200.0f), Vec2(400.0f, 70.0f)}, "YOUR PEARL BRACELET!", 34,
           Hex(0xE0607E))
         ->raycastTarget = false;
 }
@@ -107,8 +107,8 @@ void BuildShowOff(const Directors& d) {
     const Vec3 centre = kShowOffAt;
     d.showOff->thread = BuildBracelet(stage, centre);
     BuildStage(stage, centre);
-    Lens("ShowOffCamera", stage, centre + Vec3(0.0f, 0.8f, -13.0f),
-         centre + Vec3(0.0f, -0.4f, 0.0f), 40.0f, 1.0f);
+    Lens("ShowOffCamera", stage, centre + Vec3(0.0f, 1.8f, -19.0f),
+         centre + Vec3(0.0f, -0.7f, 0.0f), 40.0f, 1.0f);
     BuildPictureCameras(stage, centre);
     BuildCaption(showOff);
     d.ui->showOff = showOff;

@@ -54,6 +54,18 @@ void BuildSurroundings(Transform* world) {
          Pattern("runner/meadow",
                  [] { return content::MakeNoise(11, Hex(0xA8DDB0), Hex(0xC7EBC4)); }),
          Vec3(kLaneCentre, 7.2f, 150.0f));
+    // Soft hills on the horizon, so the meadow meets the sky somewhere.
+    const struct {
+        float x, z, size;
+        Vec4 colour;
+    } hills[] = {{-60.0f, 230.0f, 70.0f, Hex(0x9ED9A0)},
+                 {10.0f, 250.0f, 90.0f, Hex(0xB5E3B5)},
+                 {80.0f, 235.0f, 75.0f, Hex(0x8FD3A0)},
+                 {-20.0f, 215.0f, 45.0f, Hex(0xC7EBC4)}};
+    for (const auto& hill : hills)
+        Part("Hill", world, UnitSphere(), NamedPaint("Hill", hill.colour),
+             Vec3(kLaneCentre + hill.x, 7.0f, hill.z),
+             Vec3(hill.size, hill.size * 0.45f, hill.size));
 }
 
 // A slab with its lane lines and two rails; every other piece a shade lighter, so the slide shows.
@@ -64,12 +76,12 @@ void BuildPiece(Transform* world, int index) {
     Transform* c = WorldAxes(piece);
     const bool light = index % 2 == 0;
     Block("Slab", c,
-          NamedPaint(light ? "TrackLight" : "TrackDark", light ? Hex(0xFFF4F7) : Hex(0xFBE3EC)),
+          NamedPaint(light ? "TrackLight" : "TrackDark", light ? Hex(0xF9C5D8) : Hex(0xF4B3CB)),
           Vec3(0.0f, -0.35f, 0.0f), Vec3(kTrackWidth, 0.7f, kPieceLength - 0.15f));
     for (std::size_t lane = 1; lane < kLaneX.size(); ++lane) {
         const float between = 0.5f * (kLaneX[lane - 1] + kLaneX[lane]) - kLaneCentre;
         for (int dash = 0; dash < 4; ++dash)
-            Block("LaneLine", c, NamedPaint("LaneLine", Hex(0xF7B6C8)),
+            Block("LaneLine", c, NamedPaint("LaneLine", Hex(0xFFF4F7)),
                   Vec3(between, 0.01f, -7.5f + 5.0f * static_cast<float>(dash)),
                   Vec3(0.12f, 0.04f, 2.6f));
     }

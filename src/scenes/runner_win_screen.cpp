@@ -36,24 +36,24 @@ GameObject* Party(std::string name, Transform* panel, float x) {
 
 void BuildPicture(IncomeManager& income, Transform* panel) {
     engine::Image* frame =
-        Panel("PictureFrame", panel, At(0.0f, 250.0f, Vec2(300.0f)), Vec4(1.0f), pal::kPanelBorder);
+        Panel("PictureFrame", panel, At(0.0f, 240.0f, Vec2(290.0f)), Vec4(1.0f), pal::kPanelBorder);
     frame->raycastTarget = false;
     engine::Image* picture = Fill("BraceletImage", &frame->transform(),
-                                  {Vec2(0.5f), Vec2(0.0f), Vec2(280.0f)}, Vec4(1.0f));
+                                  {Vec2(0.5f), Vec2(0.0f), Vec2(272.0f)}, Vec4(1.0f));
     picture->raycastTarget = false;
     income.bracelet = &picture->gameObject();
 }
 
 // The player's cash in a green badge, with notes that fly beside it while it counts up.
 void BuildWallet(IncomeManager& income, Transform* panel) {
-    engine::Image* badge = Panel("CashBadge", panel, At(0.0f, 470.0f, Vec2(230.0f, 54.0f)),
+    engine::Image* badge = Panel("CashBadge", panel, At(0.0f, 540.0f, Vec2(230.0f, 54.0f)),
                                  pal::kCash, pal::kCash * 0.8f);
     badge->raycastTarget = false;
     income.myCashText =
         Label("MyCashText", &badge->transform(), {Vec2(0.5f), Vec2(0.0f), Vec2(210.0f, 46.0f)},
               "$ 0", 30, pal::kTextLight);
     engine::RectTransform* notes =
-        Node("CashAnimation", panel, At(0.0f, 470.0f, Vec2(360.0f, 70.0f)));
+        Node("CashAnimation", panel, At(0.0f, 540.0f, Vec2(360.0f, 70.0f)));
     for (const float x : {-150.0f, 150.0f})
         HandHint("Note", &notes->transform(), {Vec2(0.5f), Vec2(x, 0.0f), Vec2(56.0f)})
             ->GetComponent<engine::Text>()
@@ -63,7 +63,7 @@ void BuildWallet(IncomeManager& income, Transform* panel) {
 
 void BuildPayButtons(const Directors& d, IncomeManager& income, Transform* panel) {
     engine::Button* twice = MakeButton(
-        names::kClaim2xButton, panel, {Vec2(0.5f, 0.0f), Vec2(0.0f, 170.0f), Vec2(330.0f, 84.0f)},
+        names::kClaim2xButton, panel, {Vec2(0.5f, 0.0f), Vec2(0.0f, 150.0f), Vec2(330.0f, 84.0f)},
         "\u25B6 AD  CLAIM x2", pal::kButton, Call(&income, &IncomeManager::Claim2x), 32);
     engine::Image* greyed =
         Fill("Disabled2x", &twice->transform(), {Vec2(0.5f), Vec2(0.0f), Vec2(330.0f, 84.0f)},
@@ -71,7 +71,7 @@ void BuildPayButtons(const Directors& d, IncomeManager& income, Transform* panel
     income.disabled2x = Hidden(&greyed->gameObject());
     d.ads->disabledClaim2xButton = income.disabled2x;
     engine::Button* plain = MakeButton(
-        names::kNoThanksButton, panel, {Vec2(0.5f, 0.0f), Vec2(0.0f, 70.0f), Vec2(220.0f, 62.0f)},
+        names::kNoThanksButton, panel, {Vec2(0.5f, 0.0f), Vec2(0.0f, 62.0f), Vec2(220.0f, 62.0f)},
         "NO, THANKS", pal::kButtonAlt, Call(&income, &IncomeManager::NothanksButton), 26);
     income.noThanks = Hidden(&plain->gameObject());
 }
@@ -93,9 +93,9 @@ void BuildWinScreen(const Directors& d) {
     income->particle1 = Party("Particle1", panel, -190.0f);
     income->particle2 = Party("Particle2", panel, 190.0f);
     BuildPicture(*income, panel);
-    Label("PayWords", panel, At(0.0f, 425.0f, Vec2(300.0f, 30.0f)), "The customer pays", 22);
+    Label("PayWords", panel, At(0.0f, 410.0f, Vec2(300.0f, 30.0f)), "The customer pays", 22);
     income->earnedMoney =
-        Label("EarnedMoney", panel, At(0.0f, 540.0f, Vec2(300.0f, 70.0f)), "$ 0", 56, pal::kCash);
+        Label("EarnedMoney", panel, At(0.0f, 460.0f, Vec2(300.0f, 70.0f)), "$ 0", 56, pal::kCash);
     BuildWallet(*income, panel);
     BuildPayButtons(d, *income, panel);
     income->cashCollectSound = Sound("CashCollectSound", panel, content::SoundId::CashRegister);
