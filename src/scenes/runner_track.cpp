@@ -35,7 +35,7 @@ void BuildCameraAndLight(const Directors& d) {
     camera->transform().setPosition(Vec3(kLaneCentre, 16.4f, 6.6f));
     camera->transform().setEulerAngles(Vec3(21.0f, 0.0f, 0.0f));
     auto* lens = camera->AddComponent<engine::Camera>();
-    lens->fieldOfView = 70.0f;
+    lens->fieldOfView = 76.0f;
     lens->nearClipPlane = 0.5f;
     lens->farClipPlane = 320.0f;
     lens->backgroundColor = Hex(0xFFE3EC);
