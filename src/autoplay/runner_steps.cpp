@@ -1,8 +1,11 @@
 #include "autoplay/runner_steps.h"
 
+#include <algorithm>
 #include <cmath>
+#include <functional>
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "ads/ad_video_overlay.h"
@@ -16,7 +19,6 @@
 #include "flow/scene_map.h"
 #include "modes/runner/collector_movment.h"
 #include "modes/runner/finish_line.h"
-#include "modes/runner/game_manager_runner.h"
 #include "modes/runner/mini_game_ui_manager.h"
 #include "modes/runner/pearl_move_up.h"
 #include "scenes/runner_names.h"

@@ -124,4 +124,40 @@ TEST(RunnerEndToEnd, ASkippedLossThenADoubledWinPaysTwice) {
     EXPECT_EQ(prefs.value("MyCash", -1), 600);
 }
 
+// Whether any sampled pixel is plainly green: the fifth fancy set's pearls are greens, while
+// the plain pearls, the cushion and the backdrop are whites, lilacs and pinks.
+bool ShowsGreen(const engine::Texture& t) {
+    for (int y = 0; y < t.height(); y += 3)
+        for (int x = 0; x < t.width(); x += 3) {
+            const engine::Vec4 c = t.GetPixel(x, y);
+            if (c.g > c.r + 0.15f && c.g > c.b + 0.15f) return true;
+        }
+    return false;
+}
+
+// The fifth entry into the runner offers the fifth fancy set; the video buys it, and the
+// pictures wear its colours where a plain run's do not.
+TEST(RunnerEndToEnd, TheFancyPearlsComeByVideoAndThePicturesWearTheirColours) {
+    TempDir dir;
+    const auto run =
+        RunLoomique(HeadlessGame(dir, {"--set", "PearlGameplay=1", "--set", "CurrentPearlIndex=4",
+                                       "--autoplay", "launch,ask,play:runner,runner:cool"}));
+    ASSERT_EQ(run.exitCode, 0) << run.err;
+    EXPECT_EQ(DumpPrefs(dir).value("CurrentPearlIndex", -1), 5);
+    for (const char* file : {"1showcase.png", "1share.png"}) {
+        const auto picture = Picture(dir, file);
+        ASSERT_TRUE(picture) << file;
+        EXPECT_TRUE(ShowsGreen(*picture)) << file;
+    }
+    TempDir plain;
+    ASSERT_EQ(
+        RunLoomique(HeadlessGame(plain, {"--set", "PearlGameplay=1", "--set", "CurrentPearlIndex=4",
+                                         "--autoplay", "launch,ask,play:runner,runner"}))
+            .exitCode,
+        0);
+    const auto plainPicture = Picture(plain, "1showcase.png");
+    ASSERT_TRUE(plainPicture);
+    EXPECT_FALSE(ShowsGreen(*plainPicture));
+}
+
 }  // namespace
