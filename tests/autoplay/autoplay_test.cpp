@@ -37,6 +37,20 @@ TEST(AutoplayPlan, ShopStepsCheckTheirArguments) {
         << error;
 }
 
+TEST(AutoplayPlan, RunnerStepsCheckTheirArguments) {
+    for (const char* plan : {"runner:fast", "runner:fail:retry", "runner:cool:double",
+                             "runner:double:x", "runner:skip", "runner:fail:skip:now"}) {
+        std::string error;
+        EXPECT_EQ(autoplay::Autoplay::Parse(plan, &error), nullptr) << plan;
+        EXPECT_NE(error.find("runner takes"), std::string::npos) << plan;
+    }
+    std::string error;
+    EXPECT_NE(autoplay::Autoplay::Parse(
+                  "runner,runner:cool,runner:double,runner:fail,runner:fail:skip", &error),
+              nullptr)
+        << error;
+}
+
 class AutoplayRun : public GameFixture {
   protected:
     // Ticks the plan and the engine together, as the app's loop does.
