@@ -101,6 +101,9 @@ struct OpenCase {
     const char* name;
     int day, pearlIndex, decorationSet;
 };
+void PrintTo(const OpenCase& c, std::ostream* os) {
+    *os << c.name;
+}
 
 class RunnerSceneLoadTest : public RunnerSceneTest,
                             public ::testing::WithParamInterface<OpenCase> {};

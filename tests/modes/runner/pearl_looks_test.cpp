@@ -1,3 +1,4 @@
+#include <ostream>
 // The runner's pearl styles: the choice screen, the set picked by the entry count, the dress of
 // the track's pearls and of the show-off bracelet, and the fancy style's video.
 #include "ads/ad_manager.h"
@@ -99,6 +100,9 @@ struct IndexCase {
     const char* name;
     int pearlIndex, set;
 };
+void PrintTo(const IndexCase& c, std::ostream* os) {
+    *os << c.name;
+}
 
 class PearlSetTest : public PearlLooksTest, public ::testing::WithParamInterface<IndexCase> {};
 

@@ -1,3 +1,4 @@
+#include <ostream>
 // The runner's director and result interface: the day, the notices, the finish, win or fail by
 // the count, the show-off timing with its pictures and completion, retry and skip, the meter.
 #include "engine/camera.h"
@@ -85,6 +86,9 @@ struct DayCase {
     const char* name;
     int stored, shown;
 };
+void PrintTo(const DayCase& c, std::ostream* os) {
+    *os << c.name;
+}
 
 class RunnerDayTest : public RunnerDirectorTest, public ::testing::WithParamInterface<DayCase> {};
 

@@ -1,3 +1,4 @@
+#include <ostream>
 // The runner's motion: the track pieces, the steered collector, the pearls' pick-up and flight
 // into the jar, and the two small helpers the scene uses.
 #include "content/primitive_meshes.h"
@@ -288,6 +289,9 @@ struct EffectCase {
     int draw;
     engine::Ref<engine::ParticleSystem> PearlMoveUp::*effect;
 };
+void PrintTo(const EffectCase& c, std::ostream* os) {
+    *os << c.name;
+}
 
 class PearlEffectTest : public PearlTest, public ::testing::WithParamInterface<EffectCase> {};
 
