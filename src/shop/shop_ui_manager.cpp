@@ -1,6 +1,7 @@
 #include "shop/shop_ui_manager.h"
 
 #include <array>
+#include <limits>
 #include <string>
 
 #include "ads/ad_manager_selection.h"
@@ -49,6 +50,11 @@ int GameplayTypeOf(Mode mode) {
         default:
             return 0;
     }
+}
+
+// Entry counters stop at the largest stored value rather than wrap to a negative count.
+std::int32_t CountedOnce(std::int32_t stored) {
+    return stored == std::numeric_limits<std::int32_t>::max() ? stored : stored + 1;
 }
 
 // Raises one mode flag of the ad service and lowers the other four.
@@ -144,16 +150,16 @@ void ShopUIManager::EnterNow(Mode mode) {
     auto& prefs = platform::Prefs();
     feedback::PlayHaptic(vibrationStatus, platform::HapticType::LightImpact);
     const ModeEntry& entry = EntryOf(mode);
-    const std::int32_t count = this->*entry.count + 1;
+    const std::int32_t count = CountedOnce(this->*entry.count);
     this->*entry.count = count;
     prefs.SetInt(entry.countKey, count);
     game_analytics::DesignEvent(entry.designEvent, static_cast<float>(count));
     if (const int type = GameplayTypeOf(mode); type != 0) prefs.SetInt(keys::GameplayType, type);
     if (mode == Mode::Popit) {
-        currentPopitIndex = prefs.GetInt(keys::CurrentPopitIndex) + 1;
+        currentPopitIndex = CountedOnce(prefs.GetInt(keys::CurrentPopitIndex));
         prefs.SetInt(keys::CurrentPopitIndex, currentPopitIndex);
     } else if (mode == Mode::Pearl) {
-        currnetPearlIndex = prefs.GetInt(keys::CurrentPearlIndex) + 1;
+        currnetPearlIndex = CountedOnce(prefs.GetInt(keys::CurrentPearlIndex));
         prefs.SetInt(keys::CurrentPearlIndex, currnetPearlIndex);
     }
     engine::SceneManager::LoadScene(entry.scene);

@@ -1,6 +1,8 @@
 // Mode selection: entries, counts, hand-over keys, unlocks by video, cash labels.
 #include "shop/shop_ui_manager.h"
 
+#include <limits>
+
 #include "ads/ad_manager_selection.h"
 #include "engine/game_object.h"
 #include "flow/saved_keys.h"
@@ -101,6 +103,37 @@ TEST_F(ShopUIManagerTest, EveryEntryCountsAndWritesItsHandOver) {
             }
             EXPECT_EQ(engine().activeSceneIndex(), m.scene);
             EXPECT_EQ(Pref(m.unlockKey), 1);
+        }
+    }
+}
+
+// A counter already at the largest stored value stays there instead of wrapping to a negative
+// count that would reach analytics.
+TEST_F(ShopUIManagerTest, EntryCountersStopAtTheLargestStoredValue) {
+    constexpr int kMax = std::numeric_limits<std::int32_t>::max();
+    const struct {
+        void (ShopUIManager::*enter)();
+        std::string_view unlockKey, countKey, indexKey;
+    } modes[] = {
+        {&ShopUIManager::Thread, {}, keys::PlayThreadGameplay, {}},
+        {&ShopUIManager::Popit, keys::PopitGameplay, keys::PlayPopitGameplay,
+         keys::CurrentPopitIndex},
+        {&ShopUIManager::Pearl, keys::PearlGameplay, keys::PlayRunnerGameplay,
+         keys::CurrentPearlIndex},
+    };
+    for (const auto& m : modes) {
+        SCOPED_TRACE(m.countKey);
+        if (!m.unlockKey.empty()) SetPref(m.unlockKey, 1);
+        SetPref(m.countKey, kMax);
+        if (!m.indexKey.empty()) SetPref(m.indexKey, kMax);
+        ShopUIManager* ui = Visit();
+        ui->Play();
+        (ui->*m.enter)();
+        StepSeconds(0.5f);
+        EXPECT_EQ(Pref(m.countKey), kMax);
+        EXPECT_EQ(LastValue(), static_cast<float>(kMax));
+        if (!m.indexKey.empty()) {
+            EXPECT_EQ(Pref(m.indexKey), kMax);
         }
     }
 }
