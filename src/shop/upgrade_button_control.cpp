@@ -50,7 +50,7 @@ std::int32_t UpgradeButtonControl::DayTheStepOpens(std::int32_t stage, bool enou
 void UpgradeButtonControl::Start() {
     auto& prefs = platform::Prefs();
     upgradeIndex = ClampStage(prefs.GetInt(upgradeName));
-    currentLevel = prefs.GetInt(keys::CurrentLevel);
+    currentLevel = keys::EffectiveLevel(prefs.GetInt(keys::CurrentLevel));
     mycash = prefs.GetInt(keys::MyCash);
     StartCoroutine(RefreshCash());
     ShowStage(upgradeIndex);
