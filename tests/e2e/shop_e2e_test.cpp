@@ -65,6 +65,19 @@ TEST(ShopEndToEnd, ALockedModeOpensThroughItsVideoAndEntersAtOnce) {
     EXPECT_TRUE(HasDesignEvent(dir, "Beads_GamePlay", 1));
 }
 
+// An entry counter at the largest stored value stays there: no overflow for the sanitizer build
+// to report, and no negative count for analytics.
+TEST(ShopEndToEnd, AnEntryCounterAtItsLimitStaysThere) {
+    TempDir dir;
+    const auto run = RunLoomique(
+        HeadlessGame(dir, {"--set", "PearlGameplay=1", "--set", "CurrentPearlIndex=2147483647",
+                           "--autoplay", "launch,ask,play:runner"}));
+    ASSERT_EQ(run.exitCode, 0) << run.err;
+    EXPECT_EQ(run.err.find("runtime error"), std::string::npos) << run.err;
+    EXPECT_EQ(run.err.find("Sanitizer"), std::string::npos) << run.err;
+    EXPECT_EQ(DumpPrefs(dir)["CurrentPearlIndex"], 2147483647);
+}
+
 TEST(ShopEndToEnd, SettingsSwitchesAreStored) {
     TempDir dir;
     const auto run = RunLoomique(HeadlessGame(

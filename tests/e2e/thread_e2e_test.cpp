@@ -82,6 +82,20 @@ TEST(ThreadEndToEnd, TheDoublePayVideoPaysTwice) {
     EXPECT_EQ(DumpPrefs(dir)["MyCash"], 600);
 }
 
+// A damaged day below 1 is played, reported and paid as day 1.
+TEST(ThreadEndToEnd, ANegativeDayIsPlayedAsDayOne) {
+    TempDir dir;
+    const auto run =
+        RunLoomique(HeadlessGame(dir, {"--set", "CurrentLevel=-10", "--set", "MyCash=1000",
+                                       "--autoplay", "launch,ask,play:thread,thread,deliver:1"}));
+    ASSERT_EQ(run.exitCode, 0) << run.err;
+    const auto prefs = DumpPrefs(dir);
+    EXPECT_EQ(prefs["CurrentLevel"], 2);
+    EXPECT_EQ(prefs["MyCash"], 1300);
+    EXPECT_EQ(ProgressionScore(dir, "Level 1"), 100);
+    EXPECT_EQ(ProgressionScore(dir, "Level -10"), -1);
+}
+
 // On day 11 the player unlocks a hook and a sticker by video on the way, hangs a charm and a
 // sticker, and is paid for day 12.
 TEST(ThreadEndToEnd, UnlocksByVideoOnDayElevenLastAndThePayFollowsTheDay) {
