@@ -17,16 +17,16 @@ struct RewardedStickers::Item {
 
 const RewardedStickers::Item RewardedStickers::kItems[4] = {
     {&RewardedStickers::sweetSticker,
-     "SweetSticker",
+     keys::SweetSticker,
      {&RewardedStickers::sweetStickerObject1, &RewardedStickers::sweetStickerObject2}},
     {&RewardedStickers::lipSticker,
-     "LipSticker",
+     keys::LipSticker,
      {&RewardedStickers::lipStickerObject1, &RewardedStickers::lipStickerObject2}},
     {&RewardedStickers::gogglesSticker,
-     "GogglesSticker",
+     keys::GogglesSticker,
      {&RewardedStickers::gogglesStickerObject1, &RewardedStickers::gogglesStickerObject2}},
     {&RewardedStickers::catSticker,
-     "CatSticker",
+     keys::CatSticker,
      {&RewardedStickers::catStickerObject1, &RewardedStickers::catStickerObject2}},
 };
 

@@ -8,6 +8,7 @@
 #include "engine/component.h"
 #include "engine/game_object.h"
 #include "engine/routine.h"
+#include "engine/wires.h"
 
 namespace engine {
 
@@ -16,7 +17,7 @@ struct Collision;
 struct PointerEventData;
 
 class Behaviour : public Component {
-public:
+  public:
     ~Behaviour() override;
 
     bool enabled() const { return enabled_; }
@@ -42,6 +43,10 @@ public:
     virtual void OnDisable() {}
     virtual void OnDestroy() {}
 
+    // The references the scene must wire for this behaviour to do its work; the empty ones are
+    // logged once, just before Start.
+    virtual WireList ExpectedWires() const { return {}; }
+
     // Runs the routine at once up to its first wait; it stops when this object is destroyed or
     // deactivated.
     RoutineHandle StartCoroutine(Routine routine);
@@ -64,10 +69,10 @@ public:
     bool destroyed = false;  // OnDestroy ran; nothing may wake it again
     std::size_t updateIndex = 0;
 
-protected:
+  protected:
     Behaviour() = default;
 
-private:
+  private:
     bool enabled_ = true;
 };
 

@@ -8,7 +8,9 @@
 
 namespace engine {
 
-Transform& Component::transform() const { return owner_->transform(); }
+Transform& Component::transform() const {
+    return owner_->transform();
+}
 
 GameObject::GameObject(std::string objectName) : name(std::move(objectName)) {}
 
@@ -42,7 +44,9 @@ std::vector<GameObject*> GameObject::FindGameObjectsWithTag(std::string_view tag
     return out;
 }
 
-void GameObject::setLayer(int layer) { layer_ = std::clamp(layer, 0, 31); }
+void GameObject::setLayer(int layer) {
+    layer_ = std::clamp(layer, 0, 31);
+}
 
 void GameObject::Attach(std::unique_ptr<Component> component) {
     Component* raw = component.get();
@@ -81,8 +85,10 @@ void GameObject::ApplyActivation(bool nowActive) {
         if (auto* b = dynamic_cast<Behaviour*>(c.get())) behaviours.emplace_back(b);
     for (const Ref<Behaviour>& b : behaviours) {
         if (!b) continue;
-        if (nowActive) world.Activate(*b);
-        else world.Deactivate(*b);
+        if (nowActive)
+            world.Activate(*b);
+        else
+            world.Deactivate(*b);
     }
     if (!nowActive) world.scheduler().StopAllOnObject(*this);
     std::vector<Ref<GameObject>> children;
@@ -112,6 +118,10 @@ void DontDestroyOnLoad(GameObject* object) {
     Transform* root = &object->transform();
     while (root->parent()) root = root->parent();
     root->gameObject().MarkPersistent();
+}
+
+void Show(const Ref<GameObject>& object, bool visible) {
+    if (object) object->SetActive(visible);
 }
 
 }  // namespace engine

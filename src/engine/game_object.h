@@ -16,7 +16,7 @@ namespace engine {
 class Behaviour;
 
 class GameObject : public Object {
-public:
+  public:
     // Creates the object in the current scene, at the root, active.
     static GameObject* Create(std::string name = "GameObject", Transform* parent = nullptr);
     // First active object with that name, or nullptr.
@@ -95,7 +95,7 @@ public:
     std::size_t worldIndex = 0;  // position in the world's object list
     bool destroying = false;
 
-private:
+  private:
     explicit GameObject(std::string objectName);
     friend class World;
     void Attach(std::unique_ptr<Component> component);
@@ -124,5 +124,8 @@ void DestroyImmediate(GameObject* object);
 void DestroyImmediate(Component* component);
 // Keeps the object's root (and all below it) across scene loads.
 void DontDestroyOnLoad(GameObject* object);
+
+// Switches a referenced object on or off; a reference to nothing changes nothing.
+void Show(const Ref<GameObject>& object, bool visible);
 
 }  // namespace engine

@@ -6,14 +6,19 @@
 #include "engine/behaviour.h"
 #include "engine/engine.h"
 #include "engine/game_object.h"
+#include "engine/wires.h"
 
 namespace engine {
 
-World& CurrentWorld() { return Engine::Current().world(); }
+World& CurrentWorld() {
+    return Engine::Current().world();
+}
 
 World::World() = default;
 
-World::~World() { DestroyAll(); }
+World::~World() {
+    DestroyAll();
+}
 
 GameObject* World::CreateObject(std::string name) {
     auto object = std::unique_ptr<GameObject>(new GameObject(std::move(name)));
@@ -85,6 +90,7 @@ void World::RunStarts() {
         }
         b->started = true;
         b->startQueued = false;
+        ReportUnwired(*b);
         b->Start();
     }
 }
@@ -113,7 +119,9 @@ void World::RunLateUpdates() {
         if (Behaviour* b = behaviours_[i]; Ticks(b)) b->LateUpdate();
 }
 
-void World::QueueDestroy(GameObject& object) { destroyObjects_.emplace_back(&object); }
+void World::QueueDestroy(GameObject& object) {
+    destroyObjects_.emplace_back(&object);
+}
 
 void World::QueueDestroy(Component& component) {
     if (dynamic_cast<Transform*>(&component)) return;  // a transform goes only with its object
@@ -151,7 +159,8 @@ void World::DestroyNow(GameObject& object) {
 
 void World::DestroyChildren(GameObject& object) {
     std::vector<Ref<GameObject>> children;
-    for (Transform* child : object.transform().children()) children.emplace_back(&child->gameObject());
+    for (Transform* child : object.transform().children())
+        children.emplace_back(&child->gameObject());
     for (const Ref<GameObject>& child : children)
         if (child) DestroyNow(*child);
 }

@@ -1,6 +1,8 @@
 #include "flow/global_level_manager.h"
 
+#include <array>
 #include <limits>
+#include <string>
 
 #include "flow/haptic_feedback.h"
 #include "flow/level_just_completed.h"
@@ -9,11 +11,7 @@
 #include "platform/services.h"
 #include "services/game_analytics.h"
 
-namespace {
-void Show(const engine::Ref<engine::GameObject>& o, bool visible) {
-    if (o) o->SetActive(visible);
-}
-}  // namespace
+using engine::Show;
 
 void GlobalLevelManager::Awake() {
     get = this;
@@ -25,28 +23,49 @@ void GlobalLevelManager::Awake() {
     ShowUnlockPrompts();
 }
 
+// Gameplay types 1 to 4: the canvas and play root that each mode shows.
+const std::array<GlobalLevelManager::ModeRoots, 4> GlobalLevelManager::kModes = {{
+    {&GlobalLevelManager::canvas1, &GlobalLevelManager::gp1},
+    {&GlobalLevelManager::canvas2, &GlobalLevelManager::gp2},
+    {&GlobalLevelManager::canvas3, &GlobalLevelManager::gp3},
+    {&GlobalLevelManager::canvas4, &GlobalLevelManager::gp4},
+}};
+
 void GlobalLevelManager::ActivateChosenMode() {
-    switch (gameplayType) {
-        case 1:
-            Show(canvas1, true), Show(gp1, true);
-            break;
-        case 2:
-            Show(canvas2, true), Show(gp2, true);
-            break;
-        case 3:
-            Show(canvas3, true), Show(gp3, true);
-            break;
-        case 4:
-            Show(canvas4, true), Show(gp4, true);
-            break;
-        default:
-            break;  // an unknown mode shows nothing; restart and back still work
+    if (gameplayType < 1 || gameplayType > static_cast<std::int32_t>(kModes.size())) {
+        // Restart and back still work; the shop only writes 1 to 4 here.
+        platform::LogWarn("GlobalLevelManager: unknown GameplayType " +
+                          std::to_string(gameplayType) + "; no mode is shown");
+        return;
     }
+    const ModeRoots& mode = kModes[static_cast<std::size_t>(gameplayType - 1)];
+    Show(this->*mode.canvas, true);
+    Show(this->*mode.gameplay, true);
 }
 
 void GlobalLevelManager::ShowUnlockPrompts() {
     if (currentLevel == 6 && gameplayType != 3) Show(unlockCharmsUI, true);
     if (currentLevel == 11) Show(unlockStickersUI, true);
+}
+
+engine::WireList GlobalLevelManager::ExpectedWires() const {
+    return {LOOMIQUE_WIRE(canvas1),
+            LOOMIQUE_WIRE(canvas2),
+            LOOMIQUE_WIRE(canvas3),
+            LOOMIQUE_WIRE(canvas4),
+            LOOMIQUE_WIRE(gp1),
+            LOOMIQUE_WIRE(gp2),
+            LOOMIQUE_WIRE(gp3),
+            LOOMIQUE_WIRE(gp4),
+            LOOMIQUE_WIRE(nextButtonG1),
+            LOOMIQUE_WIRE(nextButtonG2),
+            LOOMIQUE_WIRE(nextButtonG3),
+            LOOMIQUE_WIRE(secondWinScreen),
+            LOOMIQUE_WIRE(secondWinScreenTyping),
+            LOOMIQUE_WIRE(unlockCharmsUI),
+            LOOMIQUE_WIRE(unlockStickersUI),
+            LOOMIQUE_WIRE(unlockBeads),
+            LOOMIQUE_WIRE(unlockScoobie)};
 }
 
 void GlobalLevelManager::Start() {
@@ -68,9 +87,7 @@ std::int32_t GlobalLevelManager::StoredLevelAfter(std::int32_t played) {
 
 void GlobalLevelManager::CompleteLevel(const engine::Ref<engine::GameObject>& winScreen) {
     Show(winScreen, true);
-    Show(nextButtonG1, false);
-    Show(nextButtonG2, false);
-    Show(nextButtonG3, false);
+    for (const auto* button : {&nextButtonG1, &nextButtonG2, &nextButtonG3}) Show(*button, false);
     feedback::PlayHaptic(vibrationStatus, platform::HapticType::LightImpact);
     currentLevel = keys::EffectiveLevel(currentLevel);
     game_analytics::LevelCompleted(currentLevel);

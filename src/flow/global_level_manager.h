@@ -1,6 +1,7 @@
 // The crafting scene's level flow: activates the mode the shop chose, shows the level 6 and 11
 // prompts, and on completion advances the shared level counter and shows the win screen.
 #pragma once
+#include <array>
 #include <cstdint>
 #include <vector>
 
@@ -27,6 +28,7 @@ class GlobalLevelManager : public engine::Behaviour {
 
     void Awake() override;
     void Start() override;
+    engine::WireList ExpectedWires() const override;
     void Update() override;
 
     void NextLevel();
@@ -41,6 +43,12 @@ class GlobalLevelManager : public engine::Behaviour {
     static std::int32_t StoredLevelAfter(std::int32_t played);
 
   private:
+    struct ModeRoots {
+        engine::Ref<engine::GameObject> GlobalLevelManager::*canvas;
+        engine::Ref<engine::GameObject> GlobalLevelManager::*gameplay;
+    };
+    static const std::array<ModeRoots, 4> kModes;
+
     void ActivateChosenMode();
     void ShowUnlockPrompts();
     void CompleteLevel(const engine::Ref<engine::GameObject>& winScreen);

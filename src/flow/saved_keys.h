@@ -53,19 +53,60 @@ inline constexpr std::array<std::string_view, 7> UnlockGiftbox = {
     "UnlockGiftbox2", "UnlockGiftbox3", "UnlockGiftbox4", "UnlockGiftbox5",
     "UnlockGiftbox6", "UnlockGiftbox7", "UnlockGiftbox8"};
 // Shop: furniture stages, 0 to 3; each key is the name of its upgrade button.
+inline constexpr std::string_view Shelf = "Shelf";
+inline constexpr std::string_view Sofa = "Sofa";
+inline constexpr std::string_view Sofa2 = "Sofa2";
+inline constexpr std::string_view Wall = "Wall";
+inline constexpr std::string_view Floor = "Floor";
+inline constexpr std::string_view Lampset = "Lampset";
+inline constexpr std::string_view CoffeeTable = "CoffeeTable";
+inline constexpr std::string_view BarTable = "BarTable";
+inline constexpr std::string_view Mat = "Mat";
 inline constexpr std::array<std::string_view, 9> Furniture = {
-    "Shelf", "Sofa", "Sofa2", "Wall", "Floor", "Lampset", "CoffeeTable", "BarTable", "Mat"};
+    Shelf, Sofa, Sofa2, Wall, Floor, Lampset, CoffeeTable, BarTable, Mat};
 
-// Decorations unlocked by rewarded videos.
-inline constexpr std::array<std::string_view, 9> Hooks = {"SHook",    "HeartHook", "SmallHook",
-                                                          "FishHook", "BabeHook",  "HappyHook",
-                                                          "LifeHook", "LoveHook",  "YOLOHook"};
+// Decorations unlocked by rewarded videos, each key spelt once here; the tables below list them
+// in the order the unlock panels show them.
+inline constexpr std::string_view SHook = "SHook";
+inline constexpr std::string_view HeartHook = "HeartHook";
+inline constexpr std::string_view SmallHook = "SmallHook";
+inline constexpr std::string_view FishHook = "FishHook";
+inline constexpr std::string_view BabeHook = "BabeHook";
+inline constexpr std::string_view HappyHook = "HappyHook";
+inline constexpr std::string_view LifeHook = "LifeHook";
+inline constexpr std::string_view LoveHook = "LoveHook";
+inline constexpr std::string_view YOLOHook = "YOLOHook";
+
+inline constexpr std::string_view FlowerCharm = "FlowerCharm";
+inline constexpr std::string_view UnicornCharm = "UnicornCharm";
+inline constexpr std::string_view MoonCharm = "MoonCharm";
+inline constexpr std::string_view CrownCharm = "CrownCharm";
+inline constexpr std::string_view CatCharm = "CatCharm";
+inline constexpr std::string_view PandaCharm = "PandaCharm";
+inline constexpr std::string_view LipsticCharm = "LipsticCharm";
+inline constexpr std::string_view HeartCharm = "HeartCharm";
+inline constexpr std::string_view ShoeCharm = "ShoeCharm";
+inline constexpr std::string_view PumkinCharm = "PumkinCharm";
+inline constexpr std::string_view HatCharm = "HatCharm";
+inline constexpr std::string_view PotCharm = "PotCharm";
+inline constexpr std::string_view SpiderCharm = "SpiderCharm";
+inline constexpr std::string_view ShocksCharm = "ShocksCharm";
+inline constexpr std::string_view BellCharm = "BellCharm";
+inline constexpr std::string_view BallCharm = "BallCharm";
+
+inline constexpr std::string_view SweetSticker = "SweetSticker";
+inline constexpr std::string_view LipSticker = "LipSticker";
+inline constexpr std::string_view GogglesSticker = "GogglesSticker";
+inline constexpr std::string_view CatSticker = "CatSticker";
+
+inline constexpr std::array<std::string_view, 9> Hooks = {
+    SHook, HeartHook, SmallHook, FishHook, BabeHook, HappyHook, LifeHook, LoveHook, YOLOHook};
 inline constexpr std::array<std::string_view, 16> Charms = {
-    "FlowerCharm",  "UnicornCharm", "MoonCharm", "CrownCharm",  "CatCharm", "PandaCharm",
-    "LipsticCharm", "HeartCharm",   "ShoeCharm", "PumkinCharm", "HatCharm", "PotCharm",
-    "SpiderCharm",  "ShocksCharm",  "BellCharm", "BallCharm"};
-inline constexpr std::array<std::string_view, 4> Stickers = {"SweetSticker", "LipSticker",
-                                                             "GogglesSticker", "CatSticker"};
+    FlowerCharm,  UnicornCharm, MoonCharm, CrownCharm,  CatCharm, PandaCharm,
+    LipsticCharm, HeartCharm,   ShoeCharm, PumkinCharm, HatCharm, PotCharm,
+    SpiderCharm,  ShocksCharm,  BellCharm, BallCharm};
+inline constexpr std::array<std::string_view, 4> Stickers = {SweetSticker, LipSticker,
+                                                             GogglesSticker, CatSticker};
 
 // Gift box key for box 2 to 8; empty for any other box.
 std::string_view GiftboxKey(int box);

@@ -6,9 +6,7 @@
 #include "platform/services.h"
 
 namespace {
-void Show(const engine::Ref<engine::GameObject>& object, bool visible) {
-    if (object) object->SetActive(visible);
-}
+using engine::Show;
 platform::Haptics& Haptics() {
     return *platform::Services::Get().haptics;
 }

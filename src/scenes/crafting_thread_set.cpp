@@ -26,8 +26,8 @@
 #include "modes/thread/transfer_thread_color.h"
 #include "modes/thread/twist_counter.h"
 #include "platform/services.h"
-#include "scenes/crafting_names.h"
 #include "scenes/crafting_parts.h"
+#include "scenes/crafting_thread_names.h"
 #include "scenes/shop_kit.h"
 
 using engine::GameObject;
@@ -106,8 +106,8 @@ void BuildBackgrounds(const Directors& d, Transform* root) {
         Part("Pumpkin" + std::to_string(i), &halloween->transform(), UnitSphere(),
              Paint(Hex(0xFF8C1A)), Vec3(-9.0f + 6.0f * static_cast<float>(i), -12.0f, 24.0f),
              Vec3(2.6f, 2.0f, 2.6f));
-    d.threadLevels->background = {wall};
-    d.threadLevels->haloweenBackground = {dusk, halloween};
+    d.thread.levels->background = {wall};
+    d.thread.levels->haloweenBackground = {dusk, halloween};
 }
 
 // The decorating backdrop, shown from the end of twisting until the show-off.
@@ -120,7 +120,7 @@ void BuildSecondEnvironment(const Directors& d, ThreadSet& set, Transform* root)
     set.decorationStage =
         Part("DecorationPedestal", &stage->transform(), UnitCylinder(), Paint(Hex(0xC8A8E9)),
              Vec3(0.0f, -6.2f, 4.0f), Vec3(9.0f, 0.8f, 4.0f));
-    d.thread->environment2 = stage;
+    d.thread.manager->environment2 = stage;
 }
 
 // The plane the finger's rays land on while it drags threads, charms and stickers.
@@ -140,7 +140,9 @@ void BuildNail(const Directors& d, ThreadSet& set, Transform* board, int n) {
     auto* data = nail->AddComponent<NailsData>();
     data->isNail1 = n == 1, data->isNail2 = n == 2, data->isNail3 = n == 3;
     set.nails[i] = nail;
-    (n == 1 ? d.transfer->nail1 : n == 2 ? d.transfer->nail2 : d.transfer->nail3) = nail;
+    (n == 1   ? d.thread.transfer->nail1
+     : n == 2 ? d.thread.transfer->nail2
+              : d.thread.transfer->nail3) = nail;
 }
 
 void BuildBoard(const Directors& d, ThreadSet& set, Transform* root) {
@@ -150,7 +152,7 @@ void BuildBoard(const Directors& d, ThreadSet& set, Transform* root) {
          Vec3(-0.5f, 10.9f, 1.6f), Vec3(9.0f, 3.4f, 1.0f));
     for (int n = 1; n <= 3; ++n) BuildNail(d, set, &board->transform(), n);
     // The check sees the tied ends, which sit at the knot whichever nail took them.
-    GameObject* check = &d.nailCheck->gameObject();
+    GameObject* check = &d.thread.nailCheck->gameObject();
     check->transform().setPosition(kKnot);
     Trigger(check, Vec3(4.0f, 3.0f, 4.0f));
 }
@@ -235,13 +237,13 @@ void BuildThreads(const Directors& d, ThreadSet& set, Transform* root) {
     // Rope 2 is never drawn: its ends wait together behind the board.
     set.fixedPoints[1]->transform().setPosition(Vec3(-0.6f, 10.9f, 3.0f));
     set.moveablePoints[1]->transform().setPosition(Vec3(-0.6f, 10.2f, 3.0f));
-    Gameplay1Manager& g = *d.thread;
+    Gameplay1Manager& g = *d.thread.manager;
     g.rope1 = set.ropes[0], g.rope2 = set.ropes[1], g.rope3 = set.ropes[2];
     g.movementPoint1 = clip[0];
     g.movementPoint3 = clip[2];
     g.finalPosition1 = Group("FinalPosition1", root, Vec3(-0.7f, kClipY, -1.0f));
     g.finalPosition3 = Group("FinalPosition3", root, Vec3(0.7f, kClipY, -1.0f));
-    TransferThreadColor& t = *d.transfer;
+    TransferThreadColor& t = *d.thread.transfer;
     t.roap1 = set.ropes[0], t.roap2 = set.ropes[1], t.roap3 = set.ropes[2];
     t.knot1 = set.knots[0], t.knot2 = set.knots[1], t.knot3 = set.knots[2];
 }
@@ -264,8 +266,8 @@ void BuildWoolBasket(ThreadSet& set, Transform* step, int balls) {
 
 // The twisting step: the clip drag, the two boxes that count crossings, the placement mat.
 void BuildTwistingStep(const Directors& d, ThreadSet& set, Transform* root) {
-    GameObject* step = Hidden(Group("ThreadTwistingStep", root));
-    d.thread->threadTwistingStep = step;
+    GameObject* step = Hidden(Group(names::kTwistingStep, root));
+    d.thread.manager->threadTwistingStep = step;
     Transform* s = &step->transform();
     auto* drag = Group("BraceletThreadMovement", s)->AddComponent<BraceletThreadMovement>();
     drag->mask = Mask(kHolderLayer);
@@ -292,12 +294,12 @@ void BuildTwistingStep(const Directors& d, ThreadSet& set, Transform* root) {
     mat->tag = "PlacementBox";
     mat->setLayer(kHolderLayer);
     mat->AddComponent<engine::BoxCollider>();
-    d.thread->placementBox = mat;
+    d.thread.manager->placementBox = mat;
 }
 
 // The dissolve: copies of the threads fade out while sparkles cover the change.
 void BuildTransition(const Directors& d, Transform* root) {
-    Gameplay1Manager& g = *d.thread;
+    Gameplay1Manager& g = *d.thread.manager;
     GameObject* parent = Group("CombineThreadParent", root);
     for (int n = 1; n <= 3; ++n) {
         GameObject* copy = Group("Thread" + std::to_string(n) + "Transfer", &parent->transform());
@@ -339,17 +341,17 @@ void WireWoolDrag(FixedControlMovement& m, const ThreadSet& set) {
 ThreadSet BuildThreadSet(const Directors& d) {
     ThreadSet set;
     BuildCameraAndLight(d);
-    Transform* root = &d.gp1->transform();
-    d.level->gp1 = d.gp1;
+    Transform* root = &d.thread.root->transform();
+    d.level->gp1 = d.thread.root;
     BuildBackgrounds(d, root);
     BuildSecondEnvironment(d, set, root);
     BuildTouchPlane(root);
     BuildBoard(d, set, root);
     BuildThreads(d, set, root);
     GameObject* selection = Group("ThreadSelectionStep", root);
-    d.thread->threadSelectionStep = selection;
+    d.thread.manager->threadSelectionStep = selection;
     // The check belongs to the first step: it must stop offering that step's next button.
-    d.nailCheck->transform().SetParent(&selection->transform(), true);
+    d.thread.nailCheck->transform().SetParent(&selection->transform(), true);
     BuildWoolBasket(set, &selection->transform(), 6);
     BuildTwistingStep(d, set, root);
     BuildTransition(d, root);

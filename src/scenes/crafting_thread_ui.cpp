@@ -13,8 +13,8 @@
 #include "modes/thread/gameplay1_manager.h"
 #include "modes/thread/twist_counter.h"
 #include "modes/thread/wool_colours.h"
-#include "scenes/crafting_names.h"
 #include "scenes/crafting_parts.h"
+#include "scenes/crafting_thread_names.h"
 #include "scenes/shop_kit.h"
 #include "shared/ui_manager.h"
 
@@ -125,8 +125,8 @@ engine::Image* ProgressBar(std::string name, Transform* bar, Vec4 fill) {
 }
 
 void BuildTopBar(const Directors& d, Transform* canvas) {
-    Gameplay1Manager& g = *d.thread;
-    G1LevelManager& levels = *d.threadLevels;
+    Gameplay1Manager& g = *d.thread.manager;
+    G1LevelManager& levels = *d.thread.levels;
     engine::Image* bar =
         Panel("TopUI", canvas, {Vec2(0.5f, 1.0f), Vec2(0.0f, -70.0f), Vec2(520.0f, 130.0f)},
               pal::kPanel, pal::kPanelBorder);
@@ -178,7 +178,7 @@ Transform* BuildWoolStrip(const Directors& d, const ThreadSet& set, Transform* c
     auto* animator = row->gameObject().AddComponent<engine::Animator>();
     animator->AddState("Scroll", StripIntro());
     animator->SetDefaultState("Scroll");
-    WoolColours& colours = *d.woolColours;
+    WoolColours& colours = *d.thread.woolColours;
     colours.levels = DayColours();
     for (int i = 0; i < kBalls; ++i) {
         const Vec2 at(-225.0f + 90.0f * static_cast<float>(i), 8.0f);
@@ -197,8 +197,8 @@ Transform* BuildWoolStrip(const Directors& d, const ThreadSet& set, Transform* c
     Label("StripHint", &strip->transform(),
           {Vec2(0.5f, 0.0f), Vec2(0.0f, 18.0f), Vec2(400.0f, 28.0f)}, "PICK A COLOUR", 20)
         ->raycastTarget = false;
-    d.thread->woolUI = &strip->gameObject();
-    d.nailCheck->bottomUIG1S1 = &strip->gameObject();
+    d.thread.manager->woolUI = &strip->gameObject();
+    d.thread.nailCheck->bottomUIG1S1 = &strip->gameObject();
     return &strip->transform();
 }
 
@@ -209,12 +209,12 @@ GameObject* TouchCatcher(std::string name, Transform* canvas) {
 }
 
 void BuildStepButtons(const Directors& d, const ThreadSet& set, Transform* canvas) {
-    Gameplay1Manager& g = *d.thread;
+    Gameplay1Manager& g = *d.thread.manager;
     engine::Button* toTwist =
         NextButton(names::kNextToTwist, canvas, "NEXT \u25B6",
                    Call(&g, &Gameplay1Manager::NextButtonThreadSelectionToTwisting));
     g.nextbuttonSelectThreadToTwist = &toTwist->gameObject();
-    d.nailCheck->nextG1S1toS2 = &toTwist->gameObject();
+    d.thread.nailCheck->nextG1S1toS2 = &toTwist->gameObject();
     engine::Button* toHook = NextButton(names::kNextToHook, canvas, "NEXT \u25B6",
                                         Call(&g, &Gameplay1Manager::NextButtonTwistingToBending));
     g.nextbuttonTwistToBending = &toHook->gameObject();
@@ -226,11 +226,11 @@ void BuildStepButtons(const Directors& d, const ThreadSet& set, Transform* canva
 }  // namespace
 
 void BuildThreadInterface(const Directors& d, const ThreadSet& set) {
-    engine::Canvas* canvas = ScreenCanvas("ThreadCanvas", 0);
+    engine::Canvas* canvas = ScreenCanvas(names::kThreadCanvas, 0);
     Transform* c = &canvas->transform();
     d.level->canvas1 = Hidden(&canvas->gameObject());
     BuildTopBar(d, c);
-    Gameplay1Manager& g = *d.thread;
+    Gameplay1Manager& g = *d.thread.manager;
     Transform* strip = BuildWoolStrip(d, set, c);
     // The first step's hints sit in the strip, so they go when the strip goes.
     GameObject* guide = Guide("ThreadSelectionGuide", strip, Vec2(0.5f, 0.0f), Vec2(0.0f, 290.0f),
@@ -241,7 +241,7 @@ void BuildThreadInterface(const Directors& d, const ThreadSet& set) {
     // Above the balls, so that while it shows it swallows their touches.
     GameObject* overlay = Hidden(TouchCatcher("AvoidSecondTouch", c));
     overlay->AddComponent<AvoidSecondTouch>();
-    for (const engine::Ref<engine::Image>& ball : d.woolColours->woolSprite) {
+    for (const engine::Ref<engine::Image>& ball : d.thread.woolColours->woolSprite) {
         auto* drag = ball->gameObject().GetComponent<FixedControlMovement>();
         drag->step1GuideUI = guide;
         drag->avoidSecondTouch = overlay;

@@ -5,6 +5,7 @@
 
 #include "content/palette.h"
 #include "content/procedural_textures.h"
+#include "flow/saved_keys.h"
 #include "scenes/shop_kit.h"
 #include "scenes/shop_parts.h"
 
@@ -246,7 +247,7 @@ GameObject* MatLook(Transform* piece, int look) {
 }
 
 struct PieceSpec {
-    const char* name;
+    std::string_view name;
     const char* caption;
     Vec3 at;
     float yaw;
@@ -256,15 +257,15 @@ struct PieceSpec {
 
 const std::vector<PieceSpec>& Pieces() {
     static const std::vector<PieceSpec> kPieces = {
-        {"Shelf", "SHELF", {7.0f, 0.0f, 22.0f}, 0.0f, ShelfLook, {300, 800, 1500}},
-        {"Sofa", "SOFA", {-32.0f, 0.0f, 2.0f}, -90.0f, SofaOneLook, {350, 900, 1600}},
-        {"Sofa2", "SOFA 2", {-20.0f, 0.0f, 16.0f}, 0.0f, SofaTwoLook, {400, 950, 1700}},
-        {"Wall", "WALLS", {0.0f, 0.0f, 0.0f}, 0.0f, WallLook, {500, 1200, 2000}},
-        {"Floor", "FLOOR", {0.0f, 0.0f, 0.0f}, 0.0f, FloorLook, {450, 1100, 1900}},
-        {"Lampset", "LAMPS", {0.0f, 0.0f, 0.0f}, 0.0f, LampLook, {250, 700, 1300}},
-        {"CoffeeTable", "TABLE", {-22.0f, 0.0f, 3.0f}, 0.0f, CoffeeTableLook, {200, 600, 1200}},
-        {"BarTable", "BAR", {10.0f, 0.0f, -3.0f}, 0.0f, BarTableLook, {300, 850, 1500}},
-        {"Mat", "RUG", {-22.0f, 0.0f, 3.0f}, 0.0f, MatLook, {150, 500, 1000}},
+        {keys::Shelf, "SHELF", {7.0f, 0.0f, 22.0f}, 0.0f, ShelfLook, {300, 800, 1500}},
+        {keys::Sofa, "SOFA", {-32.0f, 0.0f, 2.0f}, -90.0f, SofaOneLook, {350, 900, 1600}},
+        {keys::Sofa2, "SOFA 2", {-20.0f, 0.0f, 16.0f}, 0.0f, SofaTwoLook, {400, 950, 1700}},
+        {keys::Wall, "WALLS", {0.0f, 0.0f, 0.0f}, 0.0f, WallLook, {500, 1200, 2000}},
+        {keys::Floor, "FLOOR", {0.0f, 0.0f, 0.0f}, 0.0f, FloorLook, {450, 1100, 1900}},
+        {keys::Lampset, "LAMPS", {0.0f, 0.0f, 0.0f}, 0.0f, LampLook, {250, 700, 1300}},
+        {keys::CoffeeTable, "TABLE", {-22.0f, 0.0f, 3.0f}, 0.0f, CoffeeTableLook, {200, 600, 1200}},
+        {keys::BarTable, "BAR", {10.0f, 0.0f, -3.0f}, 0.0f, BarTableLook, {300, 850, 1500}},
+        {keys::Mat, "RUG", {-22.0f, 0.0f, 3.0f}, 0.0f, MatLook, {150, 500, 1000}},
     };
     return kPieces;
 }
@@ -274,9 +275,9 @@ const std::vector<PieceSpec>& Pieces() {
 std::vector<Furniture> BuildFurniture(Transform* room) {
     std::vector<Furniture> built;
     for (const PieceSpec& spec : Pieces()) {
-        GameObject* piece = Group(spec.name, room, spec.at);
+        GameObject* piece = Group(std::string(spec.name), room, spec.at);
         piece->transform().setLocalEulerAngles(Vec3(0.0f, spec.yaw, 0.0f));
-        Furniture f{spec.name, spec.caption, {}, spec.prices};
+        Furniture f{std::string(spec.name), spec.caption, {}, spec.prices};
         // All hidden: the upgrade button shows the look of the stored stage when it starts.
         for (int look = 0; look < 4; ++look)
             f.looks[look] = Hidden(spec.look(&piece->transform(), look));

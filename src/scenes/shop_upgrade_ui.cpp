@@ -5,6 +5,7 @@
 
 #include "ads/ad_manager_shop.h"
 #include "content/palette.h"
+#include "flow/saved_keys.h"
 #include "scenes/shop_kit.h"
 #include "scenes/shop_names.h"
 #include "scenes/shop_parts.h"
@@ -29,17 +30,17 @@ const Vec2 kCell(170.0f, 118.0f);
 
 // Which of the shop ad service's fields knows the piece's button.
 engine::Ref<GameObject>* AdServiceSlot(AdManagerShop& ads, const std::string& name) {
-    static const std::array<std::pair<const char*, engine::Ref<GameObject> AdManagerShop::*>, 9>
+    static const std::array<std::pair<std::string_view, engine::Ref<GameObject> AdManagerShop::*>, 9>
         kSlots{{
-            {"Shelf", &AdManagerShop::shelfUI},
-            {"BarTable", &AdManagerShop::barChairUI},
-            {"Floor", &AdManagerShop::FloorUI},
-            {"CoffeeTable", &AdManagerShop::coffeeTableUI},
-            {"Lampset", &AdManagerShop::lampUI},
-            {"Sofa2", &AdManagerShop::sofa2UI},
-            {"Sofa", &AdManagerShop::sofaUI},
-            {"Wall", &AdManagerShop::wallUI},
-            {"Mat", &AdManagerShop::carpetUI},
+            {keys::Shelf, &AdManagerShop::shelfUI},
+            {keys::BarTable, &AdManagerShop::barChairUI},
+            {keys::Floor, &AdManagerShop::FloorUI},
+            {keys::CoffeeTable, &AdManagerShop::coffeeTableUI},
+            {keys::Lampset, &AdManagerShop::lampUI},
+            {keys::Sofa2, &AdManagerShop::sofa2UI},
+            {keys::Sofa, &AdManagerShop::sofaUI},
+            {keys::Wall, &AdManagerShop::wallUI},
+            {keys::Mat, &AdManagerShop::carpetUI},
         }};
     for (const auto& [key, slot] : kSlots)
         if (name == key) return &(ads.*slot);

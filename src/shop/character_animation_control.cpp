@@ -46,9 +46,7 @@ std::size_t PhraseIndex(std::int32_t index) {
     return static_cast<std::size_t>(((index % 12) + 12) % 12);
 }
 
-void Show(const engine::Ref<engine::GameObject>& o, bool visible) {
-    if (o) o->SetActive(visible);
-}
+using engine::Show;
 
 bool IsVip(std::int32_t index) {
     return index >= 0 && index <= 11 && keys::IsVipCustomer(index);

@@ -9,9 +9,7 @@
 #include "shared/effects.h"
 
 namespace {
-void Show(const engine::Ref<engine::GameObject>& o, bool visible) {
-    if (o) o->SetActive(visible);
-}
+using engine::Show;
 using G = GiftBox;
 using ObjectField = engine::Ref<engine::GameObject> G::*;
 

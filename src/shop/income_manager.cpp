@@ -14,9 +14,7 @@
 
 namespace {
 
-void Show(const engine::Ref<engine::GameObject>& o, bool visible) {
-    if (o) o->SetActive(visible);
-}
+using engine::Show;
 
 std::string Dollars(std::int64_t amount) {
     return "$ " + std::to_string(amount);

@@ -5,11 +5,7 @@
 #include "flow/saved_keys.h"
 #include "platform/services.h"
 
-namespace {
-void Show(const engine::Ref<engine::GameObject>& o, bool visible) {
-    if (o) o->SetActive(visible);
-}
-}  // namespace
+using engine::Show;
 
 void ShareButtonActivator::Start() {
     currentLevel = keys::EffectiveLevel(platform::Prefs().GetInt(keys::CurrentLevel));

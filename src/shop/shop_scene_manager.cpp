@@ -7,11 +7,7 @@
 #include "platform/services.h"
 #include "shop/showcase_camera_movement.h"
 
-namespace {
-void Show(const engine::Ref<engine::GameObject>& o, bool visible) {
-    if (o) o->SetActive(visible);
-}
-}  // namespace
+using engine::Show;
 
 void ShopSceneManager::Start() {
     auto& prefs = platform::Prefs();

@@ -12,9 +12,7 @@
 
 namespace {
 
-void Show(const engine::Ref<engine::GameObject>& o, bool visible) {
-    if (o) o->SetActive(visible);
-}
+using engine::Show;
 
 void PlaySound(const engine::Ref<engine::AudioSource>& s) {
     if (s) s->Play();
@@ -22,15 +20,15 @@ void PlaySound(const engine::Ref<engine::AudioSource>& s) {
 
 // The nine pieces in the order their names are compared.
 const std::array<std::pair<std::string_view, bool AdManagerShop::*>, 9> kVideoFlags = {{
-    {"Shelf", &AdManagerShop::upgradeShelf},
-    {"BarTable", &AdManagerShop::upgradeBarChair},
-    {"Floor", &AdManagerShop::upgradeFloor},
-    {"CoffeeTable", &AdManagerShop::upgradeCoffeeTable},
-    {"Lampset", &AdManagerShop::upgradeLamp},
-    {"Sofa2", &AdManagerShop::upgradeSofa2},
-    {"Sofa", &AdManagerShop::upgradeSofa},
-    {"Wall", &AdManagerShop::upgradeWall},
-    {"Mat", &AdManagerShop::upgradeCarpet},
+    {keys::Shelf, &AdManagerShop::upgradeShelf},
+    {keys::BarTable, &AdManagerShop::upgradeBarChair},
+    {keys::Floor, &AdManagerShop::upgradeFloor},
+    {keys::CoffeeTable, &AdManagerShop::upgradeCoffeeTable},
+    {keys::Lampset, &AdManagerShop::upgradeLamp},
+    {keys::Sofa2, &AdManagerShop::upgradeSofa2},
+    {keys::Sofa, &AdManagerShop::upgradeSofa},
+    {keys::Wall, &AdManagerShop::upgradeWall},
+    {keys::Mat, &AdManagerShop::upgradeCarpet},
 }};
 
 }  // namespace

@@ -10,6 +10,7 @@
 #include "ads/rewarded_stickers.h"
 #include "engine/game_object.h"
 #include "flow/saved_keys.h"
+#include "modes/beads/hook_selection_g2.h"
 #include "modes/thread/hook_selection.h"
 #include "support/game_fixture.h"
 
@@ -192,6 +193,22 @@ TEST_F(RewardedUnlocksTest, ARewardedHookInTheThreadModeIsSelectedThroughChoiceO
     EXPECT_TRUE(log().Contains("unlock called"));
     EXPECT_TRUE(choice->gotoStep3NextButton->activeSelf());
     EXPECT_EQ(HookSelection::attachmentHolderIndex, 3);
+}
+
+TEST_F(RewardedUnlocksTest, ARewardedHookInTheBeadsModeIsSelectedThroughChoiceTwoOnly) {
+    Build(2);
+    auto* beads = hooks->SHookPointerDown2->AddComponent<HookSelectionG2>();
+    beads->attachmentIndex = 9;
+    beads->gotoStep3NextButton = GameObject::Create("Beads next");
+    beads->gotoStep3NextButton->SetActive(false);
+    HookSelection::attachmentHolderIndex = 0;
+    hooks->UnlockSHook();
+    EarnReward();
+    EXPECT_EQ(Pref("SHook"), 1);
+    EXPECT_TRUE(beads->gotoStep3NextButton->activeSelf());
+    EXPECT_EQ(HookSelectionG2::attachmentHolderIndex, 9);
+    EXPECT_FALSE(choice->gotoStep3NextButton->activeSelf());
+    EXPECT_EQ(HookSelection::attachmentHolderIndex, 0);
 }
 
 TEST_F(RewardedUnlocksTest, ARewardedHookInTheTypingModeOnlyLosesItsLocks) {

@@ -7,12 +7,14 @@
 #include <functional>
 #include <string>
 
-#include "mesh_checks.h"
+#include "engine/mesh_checks.h"
 
 namespace content_test {
 namespace {
 
 using engine::Vec3;
+using engine_test::ExpectNormalsPointOut;
+using engine_test::ExpectWellFormed;
 
 Vec3 Origin(Vec3) {
     return Vec3(0.0f);
@@ -34,6 +36,10 @@ struct ShapeCase {
     Vec3 extents;
     std::function<Vec3(Vec3)> centreOf;
 };
+
+void PrintTo(const ShapeCase& c, std::ostream* os) {
+    *os << c.name;
+}
 
 const ShapeCase kShapes[] = {
     {"Box", [] { return content::MakeBox(); }, 24, 36, Vec3(0.5f), Origin},

@@ -23,6 +23,10 @@ struct Culture {
     const char* zone;
 };
 
+void PrintTo(const Culture& c, std::ostream* os) {
+    *os << c.locale << " " << c.zone;
+}
+
 class IcuRoundTripTest : public ::testing::TestWithParam<Culture> {};
 
 TEST_P(IcuRoundTripTest, TextReadsBackAsTheSameSecond) {

@@ -39,14 +39,10 @@ using testing_support::GameFixture;
 
 namespace {
 
-template <typename Owner, typename Field>
-void ExpectLive(const Owner& owner, std::initializer_list<Field Owner::*> fields,
-                const char* what) {
-    int i = 0;
-    for (Field Owner::*field : fields) {
-        EXPECT_TRUE(static_cast<bool>(owner.*field)) << what << " field #" << i;
-        ++i;
-    }
+// The behaviour's own list of the references its scene must wire.
+void ExpectWired(const engine::Behaviour& behaviour) {
+    for (std::string_view field : engine::UnwiredFields(behaviour))
+        ADD_FAILURE() << engine::TypeName(behaviour) << "." << field << " is not wired";
 }
 
 template <typename T>
@@ -127,6 +123,8 @@ TEST_P(CraftingSceneLoadTest, LoadsAndRunsWithOnlyTheStoredModeShown) {
         EXPECT_FALSE(Shown(other)) << other;
     // Only the thread mode's first visit marks its tutorial as seen.
     EXPECT_EQ(Pref(keys::ThreadGameplay), thread ? 1 : 0);
+    // A mode the scene does not know is said, not silently shown as nothing.
+    EXPECT_EQ(log().Contains("unknown GameplayType " + std::to_string(GetParam())), !thread);
 }
 
 INSTANTIATE_TEST_SUITE_P(StoredModes, CraftingSceneLoadTest, ::testing::Values(1, 0, 5, 9));
@@ -135,66 +133,16 @@ TEST_F(CraftingSceneTest, EveryThreadModeFieldReachesARealObject) {
     Open(1);
     using G = Gameplay1Manager;
     const G& g = *G::get;
-    ExpectLive<G, Ref<GameObject>>(g,
-                                   {&G::threadSelectionStep,
-                                    &G::threadTwistingStep,
-                                    &G::ShowOffStep,
-                                    &G::woolUI,
-                                    &G::hookUI,
-                                    &G::charmUI,
-                                    &G::stickerUI,
-                                    &G::threadSelectionGuide,
-                                    &G::twistingGuide,
-                                    &G::handAnimation,
-                                    &G::nextbuttonSelectThreadToTwist,
-                                    &G::nextbuttonTwistToBending,
-                                    &G::nextButtonCharmSticker,
-                                    &G::nextShowOffButton,
-                                    &G::TopUI,
-                                    &G::levelText,
-                                    &G::restartButton,
-                                    &G::gameplay2NextLevelButton,
-                                    &G::stepIndicatorTwist,
-                                    &G::stepIndicatorTwist2,
-                                    &G::stepIndicatorHook,
-                                    &G::stepIndicatorHook2,
-                                    &G::stepIndicatorCharms,
-                                    &G::rope1,
-                                    &G::rope2,
-                                    &G::rope3,
-                                    &G::thread1Transfer,
-                                    &G::thread2Transfer,
-                                    &G::thread3Transfer,
-                                    &G::combineThreadParent,
-                                    &G::twistedthreadRopeModel,
-                                    &G::movementPoint1,
-                                    &G::movementPoint3,
-                                    &G::finalPosition1,
-                                    &G::finalPosition3,
-                                    &G::placementBox,
-                                    &G::particleEffectTransition,
-                                    &G::environment2,
-                                    &G::chainAttachmentCube,
-                                    &G::hand},
-                                   "Gameplay1Manager");
+    ExpectWired(g);
     EXPECT_TRUE(g.effect1 && g.effect2 && g.voilaSound && g.showOffSound);
 
     using L = GlobalLevelManager;
-    ExpectLive<L, Ref<GameObject>>(
-        *L::get,
-        {&L::canvas1, &L::canvas2, &L::canvas3, &L::canvas4, &L::gp1, &L::gp2, &L::gp3, &L::gp4,
-         &L::nextButtonG1, &L::nextButtonG2, &L::nextButtonG3, &L::secondWinScreen,
-         &L::secondWinScreenTyping, &L::unlockCharmsUI, &L::unlockStickersUI, &L::unlockBeads,
-         &L::unlockScoobie},
-        "GlobalLevelManager");
+    ExpectWired(*L::get);
     EXPECT_FALSE(L::get->enableGameplayObjects.empty());
 
     using M = G1LevelManager;
     const M& levels = *M::get;
-    ExpectLive<M, Ref<GameObject>>(levels,
-                                   {&M::topUIWithoutCharms, &M::topUIWithCharms, &M::stickerToggle,
-                                    &M::charmToggle, &M::slider, &M::sliderHalloween},
-                                   "G1LevelManager");
+    ExpectWired(levels);
     EXPECT_TRUE(levels.levelText);
     ASSERT_EQ(levels.braceletList.size(), 2u);
     for (const auto* list : {&levels.braceletList, &levels.charm, &levels.haloweenCharm,
@@ -204,11 +152,7 @@ TEST_F(CraftingSceneTest, EveryThreadModeFieldReachesARealObject) {
     }
 
     using T = TransferThreadColor;
-    ExpectLive<T, Ref<GameObject>>(
-        *T::get,
-        {&T::nail1, &T::nail2, &T::nail3, &T::roap1, &T::roap2, &T::roap3, &T::knot1, &T::knot2,
-         &T::knot3, &T::twoThreadMix, &T::threethreadMix},
-        "TransferThreadColor");
+    ExpectWired(*T::get);
     // The model the dissolve reveals carries one material per thread.
     EXPECT_EQ(T::get->twoThreadMix->GetComponent<engine::MeshRenderer>()->sharedMaterials.size(),
               2u);
@@ -238,13 +182,7 @@ TEST_F(CraftingSceneTest, EveryChoiceAndDragIsWired) {
     const std::vector<F*> balls = All<F>();
     ASSERT_EQ(balls.size(), w.woolSprite.size());
     for (const F* f : balls) {
-        ExpectLive<F, Ref<GameObject>>(
-            *f,
-            {&F::rope1, &F::rope2, &F::rope3, &F::fixedPoint1, &F::fixedPoint2, &F::fixedPoint3,
-             &F::moveablePoint1, &F::moveablePoint2, &F::moveablePoint3, &F::destinationPoint1,
-             &F::destinationPoint2, &F::destinationPoint3, &F::knot1, &F::knot2, &F::knot3,
-             &F::avoidSecondTouch, &F::step1GuideUI},
-            "FixedControlMovement");
+        ExpectWired(*f);
         EXPECT_TRUE(f->corrospondingWool && f->nail1 && f->nail2 && f->nail3);
         EXPECT_TRUE(f->threadEndEffect1 && f->threadEndEffect2 && f->threadEndEffect3);
     }
@@ -252,11 +190,7 @@ TEST_F(CraftingSceneTest, EveryChoiceAndDragIsWired) {
     using B = BraceletThreadMovement;
     const std::vector<B*> drags = All<B>();
     ASSERT_EQ(drags.size(), 1u);
-    ExpectLive<B, Ref<GameObject>>(
-        *drags.front(),
-        {&B::threadBox1, &B::threadBox2, &B::threadBox3, &B::threadBoxInside1, &B::threadBoxInside2,
-         &B::threadBoxInside3},
-        "BraceletThreadMovement");
+    ExpectWired(*drags.front());
     ASSERT_EQ(All<TwistCounter>().size(), 1u);
     EXPECT_TRUE(All<TwistCounter>().front()->nextButtonG1TwistingToBending);
 
@@ -328,6 +262,11 @@ struct LookCase {
     bool halloween;
     bool tabs;
 };
+
+void PrintTo(const LookCase& c, std::ostream* os) {
+    *os << "day " << c.day << ", customer " << c.customer << (c.halloween ? ", halloween" : "")
+        << (c.tabs ? ", tabs" : "");
+}
 
 class CraftingSceneLookTest : public CraftingSceneTest,
                               public ::testing::WithParamInterface<LookCase> {};

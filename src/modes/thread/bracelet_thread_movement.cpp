@@ -115,3 +115,9 @@ void BraceletThreadMovement::SetAllCollidersEnabled(bool enabled) {
                             &threadBoxInside2, &threadBoxInside3})
         SetBoxEnabled(*box, enabled);
 }
+
+engine::WireList BraceletThreadMovement::ExpectedWires() const {
+    return {LOOMIQUE_WIRE(threadBox1),       LOOMIQUE_WIRE(threadBox2),
+            LOOMIQUE_WIRE(threadBox3),       LOOMIQUE_WIRE(threadBoxInside1),
+            LOOMIQUE_WIRE(threadBoxInside2), LOOMIQUE_WIRE(threadBoxInside3)};
+}

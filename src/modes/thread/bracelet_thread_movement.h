@@ -33,6 +33,8 @@ class BraceletThreadMovement : public engine::Behaviour {
     bool startMeshChanging = false;
 
     void Start() override;
+
+    engine::WireList ExpectedWires() const override;
     void Update() override;
 
     // How far the outer holders may go sideways on this device.

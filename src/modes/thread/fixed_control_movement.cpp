@@ -11,8 +11,8 @@
 #include "flow/haptic_feedback.h"
 #include "flow/saved_keys.h"
 #include "modes/thread/check_roap_nailed.h"
-#include "modes/thread/fixed_point.h"
 #include "modes/thread/g1_level_manager.h"
+#include "modes/thread/rope_steps.h"
 #include "modes/thread/thread_objects.h"
 #include "platform/preferences.h"
 #include "platform/services.h"
@@ -40,16 +40,13 @@ void FixedControlMovement::ThreadMixSelection() {
 }
 
 FixedControlMovement::RopeParts FixedControlMovement::Parts(std::int32_t r) {
-    const auto pick = [r](auto& a, auto& b, auto& c) -> decltype(a.get()) {
-        return r == 1 ? a.get() : r == 2 ? b.get() : c.get();
-    };
-    engine::GameObject* fixedObject = pick(fixedPoint1, fixedPoint2, fixedPoint3);
-    return {pick(rope1, rope2, rope3),
-            fixedObject ? fixedObject->GetComponent<FixedPoint>() : nullptr,
+    using thread_mode::PickOfThree;
+    engine::GameObject* fixedObject = PickOfThree(r, fixedPoint1, fixedPoint2, fixedPoint3);
+    return {PickOfThree(r, rope1, rope2, rope3),
             fixedObject,
-            pick(moveablePoint1, moveablePoint2, moveablePoint3),
-            pick(knot1, knot2, knot3),
-            pick(threadEndEffect1, threadEndEffect2, threadEndEffect3),
+            PickOfThree(r, moveablePoint1, moveablePoint2, moveablePoint3),
+            PickOfThree(r, knot1, knot2, knot3),
+            PickOfThree(r, threadEndEffect1, threadEndEffect2, threadEndEffect3),
             r == 1   ? &nailhit1
             : r == 2 ? &nailhit2
                      : &nailhit3,
@@ -59,13 +56,11 @@ FixedControlMovement::RopeParts FixedControlMovement::Parts(std::int32_t r) {
 }
 
 engine::Transform* FixedControlMovement::Nail(int n) const {
-    return n == 1 ? nail1.get() : n == 2 ? nail2.get() : nail3.get();
+    return thread_mode::PickOfThree(n, nail1, nail2, nail3);
 }
 
 engine::GameObject* FixedControlMovement::Destination(int n) const {
-    return n == 1   ? destinationPoint1.get()
-           : n == 2 ? destinationPoint2.get()
-                    : destinationPoint3.get();
+    return thread_mode::PickOfThree(n, destinationPoint1, destinationPoint2, destinationPoint3);
 }
 
 bool FixedControlMovement::IsNail(int n) const {
@@ -80,10 +75,7 @@ engine::Vec3 FixedControlMovement::TouchPosition() const {
 }
 
 bool FixedControlMovement::CastThrough(const engine::Vec3& screen) {
-    engine::Camera* camera = engine::Camera::main();
-    if (!camera) return false;
-    castPoint = camera->ScreenPointToRay(screen);
-    return engine::Physics::Raycast(castPoint, hit, engine::Physics::kInfinity, mask);
+    return thread_mode::CastThrough(screen, mask, castPoint, hit);
 }
 
 void FixedControlMovement::OnPointerDown(engine::PointerEventData&) {
@@ -119,11 +111,12 @@ void FixedControlMovement::ColourRope(const RopeParts& parts) {
 }
 
 void FixedControlMovement::CopyTieState(const RopeParts& parts) {
-    if (!parts.fixedEnd) return;
-    *parts.nailhit = parts.fixedEnd->nailHit;
-    isnail1 = parts.fixedEnd->nail1;
-    isnail2 = parts.fixedEnd->nail2;
-    isnail3 = parts.fixedEnd->nail3;
+    thread_mode::TieState tie;
+    if (!thread_mode::ReadTieState(parts.fixedObject, tie)) return;
+    *parts.nailhit = tie.nailHit;
+    isnail1 = tie.nail1;
+    isnail2 = tie.nail2;
+    isnail3 = tie.nail3;
 }
 
 void FixedControlMovement::OnDrag(engine::PointerEventData&) {
@@ -190,10 +183,7 @@ void FixedControlMovement::ShowIdleGuideAgain() {
 }
 
 void FixedControlMovement::PullBackUntied(std::int32_t r, const RopeParts& parts) {
-    if (parts.fixedObject && parts.moveable)
-        parts.fixedObject->transform().setPosition(
-            engine::Lerp(parts.fixedObject->transform().position(),
-                         parts.moveable->transform().position(), kPullPerTick));
+    thread_mode::PullToward(parts.fixedObject, parts.moveable, kPullPerTick);
     delay += engine::Time::deltaTime();
     if (delay > kHideUntiedAfter) {
         thread_mode::SetRendererEnabled(parts.rope, false);
@@ -204,10 +194,7 @@ void FixedControlMovement::PullBackUntied(std::int32_t r, const RopeParts& parts
 }
 
 void FixedControlMovement::TieToNail(std::int32_t r, const RopeParts& parts, int n) {
-    if (parts.moveable && Destination(n))
-        parts.moveable->transform().setPosition(engine::Lerp(parts.moveable->transform().position(),
-                                                             Destination(n)->transform().position(),
-                                                             kPullPerTick));
+    thread_mode::PullToward(parts.moveable, Destination(n), kPullPerTick);
     if (parts.endEffect) parts.endEffect->Play();
     feedback::PlayHaptic(vibrationStatus, platform::HapticType::Success);
     if (parts.fixedObject) {
@@ -220,4 +207,31 @@ void FixedControlMovement::TieToNail(std::int32_t r, const RopeParts& parts, int
     Show(avoidSecondTouch, false);
     if (r == 2) once = false;
     if (r == 3 && CheckRoapNailed::get) CheckRoapNailed::get->isnotDragging = true;
+}
+
+engine::WireList FixedControlMovement::ExpectedWires() const {
+    return {LOOMIQUE_WIRE(rope1),
+            LOOMIQUE_WIRE(rope2),
+            LOOMIQUE_WIRE(rope3),
+            LOOMIQUE_WIRE(fixedPoint1),
+            LOOMIQUE_WIRE(fixedPoint2),
+            LOOMIQUE_WIRE(fixedPoint3),
+            LOOMIQUE_WIRE(moveablePoint1),
+            LOOMIQUE_WIRE(moveablePoint2),
+            LOOMIQUE_WIRE(moveablePoint3),
+            LOOMIQUE_WIRE(destinationPoint1),
+            LOOMIQUE_WIRE(destinationPoint2),
+            LOOMIQUE_WIRE(destinationPoint3),
+            LOOMIQUE_WIRE(knot1),
+            LOOMIQUE_WIRE(knot2),
+            LOOMIQUE_WIRE(knot3),
+            LOOMIQUE_WIRE(avoidSecondTouch),
+            LOOMIQUE_WIRE(step1GuideUI),
+            LOOMIQUE_WIRE(corrospondingWool),
+            LOOMIQUE_WIRE(nail1),
+            LOOMIQUE_WIRE(nail2),
+            LOOMIQUE_WIRE(nail3),
+            LOOMIQUE_WIRE(threadEndEffect1),
+            LOOMIQUE_WIRE(threadEndEffect2),
+            LOOMIQUE_WIRE(threadEndEffect3)};
 }

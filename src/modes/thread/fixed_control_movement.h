@@ -56,6 +56,8 @@ class FixedControlMovement : public engine::Behaviour, public engine::PointerHan
     std::int32_t vibrationStatus = 0;
 
     void Awake() override;
+
+    engine::WireList ExpectedWires() const override;
     void Start() override;
     void Update() override;
     void OnPointerDown(engine::PointerEventData& data) override;
@@ -69,7 +71,6 @@ class FixedControlMovement : public engine::Behaviour, public engine::PointerHan
   private:
     struct RopeParts {
         engine::GameObject* rope;
-        FixedPoint* fixedEnd;
         engine::GameObject* fixedObject;
         engine::GameObject* moveable;
         engine::GameObject* knot;

@@ -74,3 +74,13 @@ void G1LevelManager::BraceletSelector() {
     }
     if (braceletList.size() > 1 && braceletList[1]) engine::Destroy(braceletList[1].get());
 }
+
+engine::WireList G1LevelManager::ExpectedWires() const {
+    return {LOOMIQUE_WIRE(topUIWithoutCharms),
+            LOOMIQUE_WIRE(topUIWithCharms),
+            LOOMIQUE_WIRE(stickerToggle),
+            LOOMIQUE_WIRE(charmToggle),
+            LOOMIQUE_WIRE(slider),
+            LOOMIQUE_WIRE(sliderHalloween),
+            LOOMIQUE_WIRE(levelText)};
+}

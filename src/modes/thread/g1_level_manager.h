@@ -29,6 +29,7 @@ class G1LevelManager : public engine::Behaviour {
 
     void Awake() override { get = this; }
     void Start() override;
+    engine::WireList ExpectedWires() const override;
 
     void LevelSelector();
     // Hands the two-thread bracelet to the hook and bend steps and drops the spare one.

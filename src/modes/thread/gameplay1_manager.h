@@ -60,6 +60,8 @@ class Gameplay1Manager : public engine::Behaviour {
     std::int32_t vibrationStatus = 0;
 
     void Awake() override;
+
+    engine::WireList ExpectedWires() const override;
     void Start() override;
     void Update() override;
 

@@ -12,9 +12,7 @@
 
 namespace thread_mode {
 
-inline void Show(const engine::Ref<engine::GameObject>& object, bool visible) {
-    if (object) object->SetActive(visible);
-}
+using engine::Show;
 
 // Activates the effect's object and restarts it.
 inline void Play(const engine::Ref<engine::ParticleSystem>& effect) {

@@ -49,3 +49,10 @@ void TransferThreadColor::Transfer() {
         PaintMaterial(*r, 1, col3, tex2);
     }
 }
+
+engine::WireList TransferThreadColor::ExpectedWires() const {
+    return {LOOMIQUE_WIRE(nail1),        LOOMIQUE_WIRE(nail2),         LOOMIQUE_WIRE(nail3),
+            LOOMIQUE_WIRE(roap1),        LOOMIQUE_WIRE(roap2),         LOOMIQUE_WIRE(roap3),
+            LOOMIQUE_WIRE(knot1),        LOOMIQUE_WIRE(knot2),         LOOMIQUE_WIRE(knot3),
+            LOOMIQUE_WIRE(twoThreadMix), LOOMIQUE_WIRE(threethreadMix)};
+}

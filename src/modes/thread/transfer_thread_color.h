@@ -19,5 +19,7 @@ class TransferThreadColor : public engine::Behaviour {
     engine::TexturePtr tex, tex2;
 
     void Awake() override { get = this; }
+
+    engine::WireList ExpectedWires() const override;
     void Transfer();
 };

@@ -8,30 +8,21 @@
 #include "engine/ui/image.h"
 #include "flow/haptic_feedback.h"
 #include "flow/saved_keys.h"
-#include "modes/thread/fixed_point.h"
+#include "modes/thread/rope_steps.h"
 #include "platform/preferences.h"
 #include "platform/services.h"
 
-namespace {
-template <typename T>
-T* Pick(std::int32_t i, const engine::Ref<T>& a, const engine::Ref<T>& b, const engine::Ref<T>& c) {
-    return i == 1 ? a.get() : i == 2 ? b.get() : c.get();
-}
-void Pull(engine::GameObject* from, const engine::GameObject* to, float factor) {
-    if (from && to)
-        from->transform().setPosition(
-            engine::Lerp(from->transform().position(), to->transform().position(), factor));
-}
-}  // namespace
+using thread_mode::PickOfThree;
+using thread_mode::PullToward;
 
 engine::GameObject* Wool3dThread::Rope(std::int32_t r) const {
-    return Pick(r, rope1, rope2, rope3);
+    return PickOfThree(r, rope1, rope2, rope3);
 }
 engine::GameObject* Wool3dThread::FixedEnd(std::int32_t r) const {
-    return Pick(r, fixedPoint1, fixedPoint2, fixedPoint3);
+    return PickOfThree(r, fixedPoint1, fixedPoint2, fixedPoint3);
 }
 engine::GameObject* Wool3dThread::WoolEnd(std::int32_t r) const {
-    return Pick(r, moveablePoint1, moveablePoint2, moveablePoint3);
+    return PickOfThree(r, moveablePoint1, moveablePoint2, moveablePoint3);
 }
 bool& Wool3dThread::NailHit(std::int32_t r) {
     return r == 1 ? nailhit1 : r == 2 ? nailhit2 : nailhit3;
@@ -49,10 +40,7 @@ void Wool3dThread::Start() {
 }
 
 bool Wool3dThread::CastAtPointer() {
-    engine::Camera* camera = engine::Camera::main();
-    if (!camera) return false;
-    castPoint = camera->ScreenPointToRay(engine::Input::mousePosition());
-    return engine::Physics::Raycast(castPoint, hit, engine::Physics::kInfinity, mask);
+    return thread_mode::CastThrough(engine::Input::mousePosition(), mask, castPoint, hit);
 }
 
 void Wool3dThread::OnPointerDown(engine::PointerEventData&) {
@@ -76,12 +64,12 @@ void Wool3dThread::OnPointerDown(engine::PointerEventData&) {
 }
 
 void Wool3dThread::CopyTieState(std::int32_t r) {
-    const FixedPoint* end = FixedEnd(r) ? FixedEnd(r)->GetComponent<FixedPoint>() : nullptr;
-    if (!end) return;
-    NailHit(r) = end->nailHit;
-    isnail1 = end->nail1;
-    isnail2 = end->nail2;
-    isnail3 = end->nail3;
+    thread_mode::TieState tie;
+    if (!thread_mode::ReadTieState(FixedEnd(r), tie)) return;
+    NailHit(r) = tie.nailHit;
+    isnail1 = tie.nail1;
+    isnail2 = tie.nail2;
+    isnail3 = tie.nail3;
 }
 
 void Wool3dThread::OnDrag(engine::PointerEventData&) {
@@ -122,16 +110,17 @@ void Wool3dThread::Update() {
     if (!runUpdate || !IsRopeIndex(r)) return;
     CopyTieState(r);
     if (!NailHit(r)) {
-        Pull(FixedEnd(r), WoolEnd(r), kPullPerTick);
+        PullToward(FixedEnd(r), WoolEnd(r), kPullPerTick);
         return;
     }
     const bool isNail[] = {isnail1, isnail2, isnail3};
     for (std::int32_t n = 1; n <= 3; ++n) {
         if (!isNail[n - 1]) continue;
-        Pull(WoolEnd(r), Pick(n, destinationPoint1, destinationPoint2, destinationPoint3),
-             kPullPerTick);
+        PullToward(WoolEnd(r),
+                   PickOfThree(n, destinationPoint1, destinationPoint2, destinationPoint3),
+                   kPullPerTick);
         if (FixedEnd(r))
-            if (engine::Transform* nail = Pick(n, nail1, nail2, nail3))
+            if (engine::Transform* nail = PickOfThree(n, nail1, nail2, nail3))
                 FixedEnd(r)->transform().SetParent(nail, true);
         IndexIncreaseCalled(r) = true;
     }

@@ -13,8 +13,8 @@
 #include "modes/thread/hook_selection.h"
 #include "modes/thread/sticker_movement_bracelet.h"
 #include "scenes/crafting_items.h"
-#include "scenes/crafting_names.h"
 #include "scenes/crafting_parts.h"
+#include "scenes/crafting_thread_names.h"
 #include "scenes/shop_kit.h"
 #include "shared/chain_properties.h"
 #include "shared/sticker_properties.h"
@@ -98,12 +98,12 @@ const char* HookIcon(int k) {
 void BuildHookPanel(const Directors& d, const ThreadSet& set, Transform* canvas) {
     Transform* panel = BottomPanel("HookUI", canvas, "PICK A HOOK");
     PanelHint(panel, "\U0001F447 Tap a hook for your bracelet");
-    d.thread->hookUI = Hidden(&panel->gameObject());
+    d.thread.manager->hookUI = Hidden(&panel->gameObject());
     engine::Button* next = MakeButton(
         names::kNextToCharms, canvas,
         {Vec2(0.5f, 0.0f), Vec2(0.0f, kPanelHeight + 60.0f), Vec2(260.0f, 84.0f)}, "NEXT \u25B6",
-        pal::kButton, Call(d.thread, &Gameplay1Manager::NextButtonHooktoCharm), 36);
-    d.thread->nextButtonCharmSticker = Hidden(&next->gameObject());
+        pal::kButton, Call(d.thread.manager, &Gameplay1Manager::NextButtonHooktoCharm), 36);
+    d.thread.manager->nextButtonCharmSticker = Hidden(&next->gameObject());
     std::vector<engine::Ref<GameObject>> allParts;
     for (int k = 0; k < kHookCount; ++k) {
         allParts.emplace_back(set.hookTops[static_cast<std::size_t>(k)]);
@@ -122,7 +122,7 @@ void BuildHookPanel(const Directors& d, const ThreadSet& set, Transform* canvas)
         hook->effect1Top = set.hookTopEffect->GetComponent<engine::ParticleSystem>();
         hook->effect1Bottom = set.hookBottomEffect->GetComponent<engine::ParticleSystem>();
         hook->gotoStep3NextButton = &next->gameObject();
-        hook->attachmentHolder = &d.chainHolder->gameObject();
+        hook->attachmentHolder = &d.thread.chainHolder->gameObject();
         if (k < kFirstLockedHook) continue;
         const LockedHook& locked = LockedHooks()[static_cast<std::size_t>(k - kFirstLockedHook)];
         d.hooks->*locked.locks[0] = Lock(std::string(names::kHookLock) + locked.name,
@@ -201,18 +201,18 @@ engine::Button* Tabs(Transform* panel, const char* open, std::string otherName, 
 }
 
 void BuildCharmPanel(const Directors& d, Transform* canvas, const DragWiring& w) {
-    Transform* panel = BottomPanel("CharmUI", canvas, "");
+    Transform* panel = BottomPanel(names::kCharmPanel, canvas, "");
     PanelHint(panel, "\u261D Drag a charm onto the bracelet");
-    d.thread->charmUI = Hidden(&panel->gameObject());
+    d.thread.manager->charmUI = Hidden(&panel->gameObject());
     engine::Button* toStickers =
         Tabs(panel, "\U0001F48E CHARMS", names::kStickerTab, "\u2728 STICKERS",
-             Call(d.thread, &Gameplay1Manager::Stickers));
-    d.threadLevels->stickerToggle = &toStickers->gameObject();
+             Call(d.thread.manager, &Gameplay1Manager::Stickers));
+    d.thread.levels->stickerToggle = &toStickers->gameObject();
     engine::Text* badge =
         Label("NewBadge", &toStickers->transform(),
               {Vec2(1.0f), Vec2(-8.0f, -4.0f), Vec2(60.0f, 26.0f)}, "NEW!", 18, pal::kButton);
     badge->raycastTarget = false;
-    d.thread->gameplay2NextLevelButton = &badge->gameObject();
+    d.thread.manager->gameplay2NextLevelButton = &badge->gameObject();
     int ordinary = 0, halloween = 0;
     for (const CharmItem& item : Charms()) {
         const int slot = item.halloween ? halloween++ : ordinary++;
@@ -221,7 +221,7 @@ void BuildCharmPanel(const Directors& d, Transform* canvas, const DragWiring& w)
                    item.halloween ? Hex(0xFFE0C2) : Hex(0xFFF4E0));
         WireItemDrag(*choice->gameObject().AddComponent<CharmMovementBracelet>(), w,
                      std::string("Charm") + item.name, item.icon, false);
-        (item.halloween ? d.threadLevels->haloweenCharm : d.threadLevels->charm)
+        (item.halloween ? d.thread.levels->haloweenCharm : d.thread.levels->charm)
             .emplace_back(&choice->gameObject());
         if (item.halloween) Hidden(&choice->gameObject());
         if (item.locks[0])
@@ -231,12 +231,12 @@ void BuildCharmPanel(const Directors& d, Transform* canvas, const DragWiring& w)
 }
 
 void BuildStickerPanel(const Directors& d, Transform* canvas, const DragWiring& w) {
-    Transform* panel = BottomPanel("StickerUI", canvas, "");
+    Transform* panel = BottomPanel(names::kStickerPanel, canvas, "");
     PanelHint(panel, "\u261D Drag a sticker onto the bracelet");
-    d.thread->stickerUI = Hidden(&panel->gameObject());
+    d.thread.manager->stickerUI = Hidden(&panel->gameObject());
     engine::Button* toCharms = Tabs(panel, "\u2728 STICKERS", names::kCharmTab, "\U0001F48E CHARMS",
-                                    Call(d.thread, &Gameplay1Manager::Charms));
-    d.threadLevels->charmToggle = &toCharms->gameObject();
+                                    Call(d.thread.manager, &Gameplay1Manager::Charms));
+    d.thread.levels->charmToggle = &toCharms->gameObject();
     int slot = 0;
     for (const StickerItem& item : Stickers()) {
         engine::Image* choice = Choice(std::string(names::kStickerChoice) + item.name, panel,

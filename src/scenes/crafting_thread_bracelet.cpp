@@ -17,6 +17,7 @@
 #include "modes/thread/rotate_bracelet.h"
 #include "modes/thread/transfer_thread_color.h"
 #include "scenes/crafting_parts.h"
+#include "scenes/crafting_thread_names.h"
 #include "scenes/shop_kit.h"
 
 using engine::GameObject;
@@ -27,6 +28,8 @@ using namespace scenes::kit;
 
 namespace scenes::crafting {
 namespace {
+
+namespace names = crafting_names;
 
 using content::Hex;
 
@@ -97,7 +100,8 @@ GameObject* HolderSet(Transform* cube, int hook) {
     int index = 0;
     for (const HolderSpot& spot : kSpots) {
         GameObject* holder =
-            Group((spot.sticker ? "StickerHolder" : "CharmHolder") + std::to_string(++index),
+            Group(std::string(spot.sticker ? names::kStickerHolder : names::kCharmHolder) +
+                      std::to_string(++index),
                   &set->transform(), RingPoint(spot.turn, degrees));
         holder->tag = spot.sticker ? "StickerAttachmentBox" : "ChainAttachmentBox";
         holder->transform().setLocalEulerAngles(-kModelEuler);  // items face the camera
@@ -112,9 +116,9 @@ void BuildHolders(const Directors& d, Transform* root) {
     GameObject* cube = Group("ChainAttachmentCube", root);
     cube->transform().setLocalEulerAngles(kModelEuler);
     for (int k = 1; k <= kHookCount; ++k)
-        d.chainHolder->AttachmentsBoxSet[static_cast<std::size_t>(k - 1)] =
+        d.thread.chainHolder->AttachmentsBoxSet[static_cast<std::size_t>(k - 1)] =
             HolderSet(&cube->transform(), k);
-    d.thread->chainAttachmentCube = cube;
+    d.thread.manager->chainAttachmentCube = cube;
 }
 
 Vec4 HookColor(int k) {
@@ -181,12 +185,12 @@ void BuildRoot(const Directors& d, ThreadSet& set, Transform* scene) {
     Transform* r = &root->transform();
     set.twoThreadMix = Hidden(TwistedModel("TwoThreadMix", r, 2));
     GameObject* three = Hidden(TwistedModel("ThreeThreadMix", r, 3));
-    d.transfer->twoThreadMix = set.twoThreadMix;
-    d.transfer->threethreadMix = three;
-    d.thread->twistedthreadRopeModel = set.twoThreadMix;
-    d.threadLevels->braceletList = {set.twoThreadMix, three};
-    d.bend->bracelet = set.twoThreadMix;
-    d.bend->speed = kBendSpeed;
+    d.thread.transfer->twoThreadMix = set.twoThreadMix;
+    d.thread.transfer->threethreadMix = three;
+    d.thread.manager->twistedthreadRopeModel = set.twoThreadMix;
+    d.thread.levels->braceletList = {set.twoThreadMix, three};
+    d.thread.bend->bracelet = set.twoThreadMix;
+    d.thread.bend->speed = kBendSpeed;
     AddPresentMove(root);
     // Drags on the ring turn it; the box covers the ring of the widest bend.
     const float radius = (kBraceletLength + kHookReach) / glm::radians(543.25f);
@@ -204,7 +208,7 @@ void BuildRoot(const Directors& d, ThreadSet& set, Transform* scene) {
 }  // namespace
 
 void BuildBracelet(const Directors& d, ThreadSet& set) {
-    Transform* scene = &d.gp1->transform();
+    Transform* scene = &d.thread.root->transform();
     BuildRoot(d, set, scene);
     BuildHooks(set, scene);
 }

@@ -1,0 +1,15 @@
+// Names of the beads mode's controls and set pieces that the scripted player looks for. The
+// scene builder gives its objects these names.
+#pragma once
+#include "scenes/crafting_names.h"
+
+namespace scenes::crafting_names {
+
+inline constexpr const char* kBeadsCanvas = "BeadsCanvas";
+inline constexpr const char* kBeadsGameplay = "BeadsGameplay";
+// Its hook, charm and sticker choices and locks: this prefix, then "HookChoice" and the
+// hook's name and so on, as the thread mode's are named.
+inline constexpr const char* kBeadsPrefix = "Beads";
+inline constexpr const char* kNextButtonG2 = "NextButtonG2";
+
+}  // namespace scenes::crafting_names

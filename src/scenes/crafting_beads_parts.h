@@ -1,0 +1,21 @@
+// The beads mode's directors and builders. Its set comes with the mode; for now the scene has
+// its canvas and play root, so the level manager can show them.
+#pragma once
+
+namespace engine {
+class GameObject;
+}
+
+namespace scenes::crafting {
+
+struct Directors;
+
+struct BeadsDirectors {
+    engine::GameObject* root = nullptr;  // the play root, shown by the level manager
+};
+
+// crafting_beads_mode.cpp
+void CreateBeadsDirectors(Directors& d);
+void BuildBeadsMode(Directors& d);
+
+}  // namespace scenes::crafting

@@ -1,0 +1,21 @@
+// The scoobie mode's directors and builders. Its set comes with the mode; for now the scene has
+// its canvas and play root, so the level manager can show them.
+#pragma once
+
+namespace engine {
+class GameObject;
+}
+
+namespace scenes::crafting {
+
+struct Directors;
+
+struct ScoobieDirectors {
+    engine::GameObject* root = nullptr;  // the play root, shown by the level manager
+};
+
+// crafting_scoobie_mode.cpp
+void CreateScoobieDirectors(Directors& d);
+void BuildScoobieMode(Directors& d);
+
+}  // namespace scenes::crafting
