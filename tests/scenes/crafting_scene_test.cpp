@@ -82,11 +82,11 @@ class CraftingSceneTest : public GameFixture {
     }
 
     // Down, along, held a few ticks with the slight tremble of a real finger, up.
-    void DragHold(Vec2 from, Vec2 to) {
+    void DragHold(Vec2 from, Vec2 to, int moves = 30) {
         Press(from);
         Step();
-        for (int i = 1; i <= 30; ++i) {
-            MoveTo(from + (to - from) * (static_cast<float>(i) / 30.0f));
+        for (int i = 1; i <= moves; ++i) {
+            MoveTo(from + (to - from) * (static_cast<float>(i) / static_cast<float>(moves)));
             Step();
         }
         for (int i = 0; i < 6; ++i) {
@@ -317,6 +317,26 @@ TEST_F(CraftingSceneTest, AFingerPlaysTheThreadsTheTwistAndTheHookToTheShowOff) 
     ASSERT_TRUE(StepUntil([] { return Shown("SecondWinScreen"); }, 5.0f));
     EXPECT_EQ(Pref(keys::CurrentLevel), 2);
     EXPECT_EQ(Pref(keys::Dialog), 1);
+}
+
+// The clips are dragged across in turn, as a player twists, slowly enough for clip 3 (it follows
+// at a tenth of the way per tick) to stay under the finger: the counting clip crosses in front
+// every other drag and goes back behind in between. Only the crossings in front count, so four
+// of them show the next button by the count, before any timer.
+TEST_F(CraftingSceneTest, FourCrossingsInFrontCountFour) {
+    Open(1);
+    DrawBothThreads();
+    ASSERT_TRUE(StepUntil([] { return Shown("NextButtonSelectThreadToTwist"); }, 3.0f));
+    Tap(ScreenOf("NextButtonSelectThreadToTwist"));
+    TwistCounter* counter = All<TwistCounter>().front();
+    for (int drag = 0; drag < 8; ++drag) {
+        const char* grabbed = drag % 2 ? "ThreadHolder3" : "ThreadHolder1";
+        const char* across = drag % 2 ? "ThreadHolder1" : "ThreadHolder3";
+        DragHold(ScreenOf(grabbed), ScreenOf(across), 60);
+        EXPECT_EQ(counter->counter, drag / 2 + 1) << "after drag " << drag + 1;
+    }
+    EXPECT_TRUE(counter->once) << "the count, not the timer, showed the button";
+    EXPECT_TRUE(Shown("NextButtonTwistToBending"));
 }
 
 TEST_F(CraftingSceneTest, OnDayElevenACharmAndAStickerHangOnTheRing) {
