@@ -1,4 +1,4 @@
-// The bracelet being made: its root (posed by an animator while it bends, turned by drags), the
+// The bracelet being made: its pivot (posed by an animator while it bends, turned by drags), the
 // two-thread and three-thread twisted models revealed by the dissolve, the twelve hooks' parts
 // and the twelve sets of charm and sticker holders, each placed on the ring its hook's bend makes.
 #include <cmath>
@@ -159,28 +159,53 @@ void BuildHooks(ThreadSet& set, Transform* scene) {
                                     Vec3(0.3f, 0.0f, -1.0f), content::shop::kGold, 0.5f);
 }
 
-// While it bends, the bracelet grows and moves to the middle of the screen.
-engine::Animator* AddPresentMove(GameObject* root) {
+// The ring's centre in the bracelet's own frame, from the hook's loop at the knot, for the usual
+// bend of 560 degrees.
+Vec3 RingCentre() {
     const float radius = (kBraceletLength + kHookReach) / glm::radians(560.0f);
-    const Vec3 centreOffset = kPresentScale * Vec3(radius, kHookReach, 0.0f);
-    const Vec3 presented = Vec3(0.0f, 0.8f, kPlaneZ) - centreOffset;
+    return Vec3(radius, kHookReach, 0.0f);
+}
+
+// The turning pivot's own right axis is the ring's axis, toward the camera: turning about it
+// spins the ring in place, face-on.
+const Vec3 kPivotEuler{0.0f, 90.0f, 0.0f};
+
+// While it bends, the bracelet grows and moves to the middle of the screen; the pivot at the
+// ring's centre carries it there.
+engine::Animator* AddPresentMove(GameObject* pivot) {
     engine::AnimationClip clip;
     clip.name = "Present";
     clip.length = 1.6f;
     clip.tracks.push_back(
         engine::TransformTrack{{},
-                               {{0.0f, kKnot}, {1.6f, presented}},
+                               {{0.0f, kKnot + RingCentre()}, {1.6f, Vec3(0.0f, 0.8f, kPlaneZ)}},
                                {},
                                {{0.0f, Vec3(1.0f)}, {1.6f, Vec3(kPresentScale)}}});
-    auto* animator = root->AddComponent<engine::Animator>();
+    auto* animator = pivot->AddComponent<engine::Animator>();
     animator->AddState("Present", std::move(clip));
     animator->SetDefaultState("Present");
     animator->setEnabled(false);
     return animator;
 }
 
+// The turning pivot at the ring's centre, and below it the bracelet's own frame at the knot,
+// turned back so the models, hooks and holders keep the scene's axes.
+GameObject* BuildPivot(Transform* scene) {
+    GameObject* pivot = Group("BraceletTurn", scene, kKnot + RingCentre());
+    pivot->transform().setLocalEulerAngles(kPivotEuler);
+    auto* turn = pivot->AddComponent<RotateBracelet>();
+    turn->speed = 0.4f;
+    turn->mask = Mask(kBraceletLayer);
+    turn->setEnabled(false);
+    AddPresentMove(pivot);
+    GameObject* root = Group("BraceletRoot", &pivot->transform(),
+                             glm::inverse(engine::Euler(kPivotEuler)) * -RingCentre());
+    root->transform().setLocalEulerAngles(-kPivotEuler);
+    return root;
+}
+
 void BuildRoot(const Directors& d, ThreadSet& set, Transform* scene) {
-    GameObject* root = Group("BraceletRoot", scene, kKnot);
+    GameObject* root = BuildPivot(scene);
     set.braceletRoot = root;
     Transform* r = &root->transform();
     set.twoThreadMix = Hidden(TwistedModel("TwoThreadMix", r, 2));
@@ -191,17 +216,12 @@ void BuildRoot(const Directors& d, ThreadSet& set, Transform* scene) {
     d.thread.levels->braceletList = {set.twoThreadMix, three};
     d.thread.bend->bracelet = set.twoThreadMix;
     d.thread.bend->speed = kBendSpeed;
-    AddPresentMove(root);
     // Drags on the ring turn it; the box covers the ring of the widest bend.
     const float radius = (kBraceletLength + kHookReach) / glm::radians(543.25f);
     root->setLayer(kBraceletLayer);
     auto* box = root->AddComponent<engine::BoxCollider>();
     box->setCenter(Vec3(radius, kHookReach, 0.5f));
     box->setSize(Vec3(2.0f * radius + 1.5f, 2.0f * radius + 1.5f, 2.0f));
-    auto* turn = root->AddComponent<RotateBracelet>();
-    turn->speed = 0.4f;
-    turn->mask = Mask(kBraceletLayer);
-    turn->setEnabled(false);
     BuildHolders(d, r);
 }
 

@@ -9,6 +9,7 @@
 #include "engine/camera.h"
 #include "engine/game_object.h"
 #include "engine/mesh_renderer.h"
+#include "engine/physics/box_collider.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/rect_transform.h"
 #include "flow/global_level_manager.h"
@@ -23,6 +24,7 @@
 #include "modes/thread/g1_select_chain_holder.h"
 #include "modes/thread/gameplay1_manager.h"
 #include "modes/thread/hook_selection.h"
+#include "modes/thread/rotate_bracelet.h"
 #include "modes/thread/sticker_movement_bracelet.h"
 #include "modes/thread/transfer_thread_color.h"
 #include "modes/thread/twist_counter.h"
@@ -337,6 +339,23 @@ TEST_F(CraftingSceneTest, FourCrossingsInFrontCountFour) {
     }
     EXPECT_TRUE(counter->once) << "the count, not the timer, showed the button";
     EXPECT_TRUE(Shown("NextButtonTwistToBending"));
+}
+
+// A sideways drag over the ring spins it in place, face-on to the camera: its axis stays put and
+// it turns by the scene's 0.4 degrees per pixel.
+TEST_F(CraftingSceneTest, ASidewaysDragSpinsTheRingFaceOn) {
+    Open(1);
+    RotateBracelet* turn = All<RotateBracelet>().front();
+    turn->setEnabled(true);
+    const GameObject* model = Gameplay1Manager::get->twistedthreadRopeModel.get();
+    const engine::Vec3 axis = model->transform().forward(), along = model->transform().right();
+    const engine::Vec3 centre = model->transform().parent()->TransformPoint(
+        model->transform().parent()->gameObject().GetComponent<engine::BoxCollider>()->center());
+    const engine::Vec3 onScreen = engine::Camera::main()->WorldToScreenPoint(centre);
+    const Vec2 from(onScreen.x - 50.0f, onScreen.y);
+    Drag(from, from + Vec2(100.0f, 0.0f), 10);
+    EXPECT_GT(glm::dot(model->transform().forward(), axis), 0.9999f) << "the ring tipped";
+    EXPECT_NEAR(glm::degrees(std::acos(glm::dot(model->transform().right(), along))), 40.0f, 0.5f);
 }
 
 TEST_F(CraftingSceneTest, OnDayElevenACharmAndAStickerHangOnTheRing) {
