@@ -166,6 +166,10 @@ Vec3 RingCentre() {
     return Vec3(radius, kHookReach, 0.0f);
 }
 
+// Where the ring's centre is shown while decorating: high enough that the lowest holder stays
+// clear of the hint over the charm and sticker panels, low enough to stay off the nail board.
+const Vec3 kPresentedCentre{0.0f, 2.2f, kPlaneZ};
+
 // The turning pivot's own right axis is the ring's axis, toward the camera: turning about it
 // spins the ring in place, face-on.
 const Vec3 kPivotEuler{0.0f, 90.0f, 0.0f};
@@ -178,7 +182,7 @@ engine::Animator* AddPresentMove(GameObject* pivot) {
     clip.length = 1.6f;
     clip.tracks.push_back(
         engine::TransformTrack{{},
-                               {{0.0f, kKnot + RingCentre()}, {1.6f, Vec3(0.0f, 0.8f, kPlaneZ)}},
+                               {{0.0f, kKnot + RingCentre()}, {1.6f, kPresentedCentre}},
                                {},
                                {{0.0f, Vec3(1.0f)}, {1.6f, Vec3(kPresentScale)}}});
     auto* animator = pivot->AddComponent<engine::Animator>();

@@ -371,6 +371,19 @@ TEST_F(CraftingSceneTest, OnDayElevenACharmAndAStickerHangOnTheRing) {
     Tap(ScreenOf("HookChoice2"));
     Tap(ScreenOf("NextButtonCharmSticker"));
     ASSERT_TRUE(StepUntil([] { return Shown("CharmUI"); }, 6.0f));
+    // Every holder of the ring is on the screen, clear of the panel's hint.
+    const auto* hint = GameObject::Find("CharmUI")
+                           ->transform()
+                           .Find("Hint")
+                           ->gameObject()
+                           .GetComponent<engine::RectTransform>();
+    for (const auto* holder : All<engine::BoxCollider>()) {
+        const GameObject& o = holder->gameObject();
+        if (!o.activeInHierarchy() ||
+            (!o.CompareTag("ChainAttachmentBox") && !o.CompareTag("StickerAttachmentBox")))
+            continue;
+        EXPECT_FALSE(hint->ContainsScreenPoint(ScreenOf(&o))) << o.name << " is under the hint";
+    }
     DragHold(ScreenOf("CharmChoiceStar"), ScreenOf("CharmHolder2"));
     ASSERT_TRUE(Shown("NextShowOffButton")) << "the charm did not stay on its holder";
     EXPECT_EQ(GameObject::Find("CharmHolder2")->transform().childCount(), 1);
