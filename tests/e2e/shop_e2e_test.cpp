@@ -133,6 +133,31 @@ TEST(ShopEndToEnd, TheRatingPromptAndTheVipRefusal) {
     EXPECT_EQ(StoredInt(DumpPrefs(vip), "CharacterIndex"), 6);
 }
 
+// With $5000 in hand on day 2 the shelf's second step waits for day 3: the step says so.
+TEST(ShopEndToEnd, AnUpgradeThatWaitsForALaterDayNamesTheDay) {
+    TempDir dir;
+    const auto run = RunLoomique(
+        HeadlessGame(dir, {"--set", "MyCash=5000", "--set", "Shelf=1", "--set", "CurrentLevel=2",
+                           "--autoplay", "launch,upgrade:Shelf:cash"}));
+    EXPECT_EQ(run.exitCode, 1);
+    EXPECT_NE(run.err.find("day 3"), std::string::npos) << run.err;
+    EXPECT_EQ(run.err.find("not enough cash"), std::string::npos) << run.err;
+}
+
+// Back after 45 minutes, the offline income panel covers the shop; a plan that goes straight to
+// the furniture is told that this panel is in the way.
+TEST(ShopEndToEnd, AStepBlockedByTheOfflinePanelNamesIt) {
+    TempDir dir;
+    ASSERT_EQ(RunLoomique(HeadlessGame(dir, {"--now", "2026-06-01T09:00", "--set", "CurrentLevel=4",
+                                             "--no-render", "--autoplay", "launch,quit"}))
+                  .exitCode,
+              0);
+    const auto run = RunLoomique(
+        HeadlessGame(dir, {"--now", "2026-06-01T09:45:50", "--autoplay", "upgrade:Shelf:ad"}));
+    EXPECT_EQ(run.exitCode, 1);
+    EXPECT_NE(run.err.find("offline income panel"), std::string::npos) << run.err;
+}
+
 TEST(ShopEndToEnd, AStepThatCannotBeDoneNamesItself) {
     TempDir dir;
     const auto run = RunLoomique(HeadlessGame(dir, {"--autoplay", "launch,upgrade:Piano:ad"}));
