@@ -14,6 +14,7 @@
 #include "modes/thread/g1_level_manager.h"
 #include "modes/thread/g1_select_chain_holder.h"
 #include "modes/thread/gameplay1_manager.h"
+#include "modes/thread/holder_glow.h"
 #include "modes/thread/rotate_bracelet.h"
 #include "modes/thread/transfer_thread_color.h"
 #include "scenes/crafting_parts.h"
@@ -94,7 +95,18 @@ constexpr std::array<HolderSpot, 8> kSpots{{{55.0f, false},
                                             {250.0f, true},
                                             {290.0f, true}}};
 
-GameObject* HolderSet(Transform* cube, int hook) {
+// A soft disc just behind a holder's spot, shown while an item that fits it is carried.
+GameObject* HolderMark(Transform* set, const std::string& name, Vec3 at) {
+    static const engine::MaterialPtr glow = [] {
+        auto m = std::make_shared<engine::Material>("HolderGlow", engine::ShaderKind::Unlit);
+        m->setColor(Hex(0xFFF3B0));
+        return m;
+    }();
+    return Hidden(Part(name + "Glow", set, UnitCylinder(), glow, at + Vec3(0.0f, 0.0f, 0.7f),
+                       Vec3(1.5f, 0.05f, 1.5f), Vec3(90.0f, 0.0f, 0.0f)));
+}
+
+GameObject* HolderSet(Transform* cube, int hook, HolderGlow& glow) {
     const float degrees = *G1SelectChainHolder::BendAngleFor(hook);
     GameObject* set = Hidden(Group("AttachmentsBoxSet" + std::to_string(hook), cube));
     int index = 0;
@@ -108,16 +120,20 @@ GameObject* HolderSet(Transform* cube, int hook) {
         auto* box = holder->AddComponent<engine::BoxCollider>();
         box->setSize(Vec3(1.4f, 1.4f, 4.0f));
         box->setIsTrigger(true);
+        GameObject* mark =
+            HolderMark(&set->transform(), holder->name, RingPoint(spot.turn, degrees));
+        (spot.sticker ? glow.stickerGlows : glow.charmGlows).emplace_back(mark);
     }
     return set;
 }
 
 void BuildHolders(const Directors& d, Transform* root) {
     GameObject* cube = Group("ChainAttachmentCube", root);
+    auto* glow = cube->AddComponent<HolderGlow>();
     cube->transform().setLocalEulerAngles(kModelEuler);
     for (int k = 1; k <= kHookCount; ++k)
         d.thread.chainHolder->AttachmentsBoxSet[static_cast<std::size_t>(k - 1)] =
-            HolderSet(&cube->transform(), k);
+            HolderSet(&cube->transform(), k, *glow);
     d.thread.manager->chainAttachmentCube = cube;
 }
 

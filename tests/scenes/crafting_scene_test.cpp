@@ -358,6 +358,46 @@ TEST_F(CraftingSceneTest, ASidewaysDragSpinsTheRingFaceOn) {
     EXPECT_NEAR(glm::degrees(std::acos(glm::dot(model->transform().right(), along))), 40.0f, 0.5f);
 }
 
+// The hook and decoration steps show the player what to do: the picked hook's choice is marked,
+// the NEXT button leaves the panel's hint readable, and while a charm is carried the charm
+// holders glow (the sticker holders do not), until it is let go.
+TEST_F(CraftingSceneTest, TheHookAndCharmStepsShowWhatToDo) {
+    Open(1, 11);
+    Tap(ScreenOf("UnlockStickersOkButton"));
+    DrawBothThreads();
+    ASSERT_TRUE(StepUntil([] { return Shown("NextButtonSelectThreadToTwist"); }, 3.0f));
+    Tap(ScreenOf("NextButtonSelectThreadToTwist"));
+    DragHold(ScreenOf("ThreadHolder1"), ScreenOf("ThreadHolder3"));
+    ASSERT_TRUE(StepUntil([] { return Shown("NextButtonTwistToBending"); }, 5.0f));
+    Tap(ScreenOf("NextButtonTwistToBending"));
+    ASSERT_TRUE(StepUntil([] { return Shown("HookUI"); }, 4.0f));
+    EXPECT_FALSE(Shown("Picked")) << "no hook is marked before one is picked";
+    Tap(ScreenOf("HookChoice2"));
+    Step();
+    const GameObject* picked = GameObject::Find("Picked");
+    ASSERT_NE(picked, nullptr);
+    EXPECT_EQ(picked->transform().parent()->gameObject().name, "HookChoice2");
+    const auto* hint = GameObject::Find("HookUI")->transform().Find("Hint");
+    const auto* next =
+        GameObject::Find("NextButtonCharmSticker")->GetComponent<engine::RectTransform>();
+    for (const Vec2 corner :
+         hint->gameObject().GetComponent<engine::RectTransform>()->GetScreenCorners())
+        EXPECT_FALSE(next->ContainsScreenPoint(corner)) << "the NEXT button covers the hint";
+    Tap(ScreenOf("NextButtonCharmSticker"));
+    ASSERT_TRUE(StepUntil([] { return Shown("CharmUI"); }, 6.0f));
+    EXPECT_FALSE(Shown("CharmHolder2Glow"));
+    const Vec2 from = ScreenOf("CharmChoiceStar");
+    Press(from);
+    Step();
+    MoveTo(from + Vec2(0.0f, 120.0f));
+    Step(2);
+    EXPECT_TRUE(Shown("CharmHolder2Glow"));
+    EXPECT_FALSE(Shown("StickerHolder6Glow"));
+    Release(from + Vec2(0.0f, 120.0f));
+    Step(2);
+    EXPECT_FALSE(Shown("CharmHolder2Glow"));
+}
+
 TEST_F(CraftingSceneTest, OnDayElevenACharmAndAStickerHangOnTheRing) {
     Open(1, 11);
     Tap(ScreenOf("UnlockStickersOkButton"));
