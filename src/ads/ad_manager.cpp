@@ -126,7 +126,15 @@ void AdManager::ApplyDecorationFlags() {
     }
 }
 
+// The crafting scene holds two win screens (the typing mode has its own); the greyed button to
+// show is the one on the income panel that is running, whichever the scene wired here.
+void AdManager::FollowTheShownIncomePanel() {
+    if (IncomeManager* income = IncomeManager::get.get(); income && income->disabled2x)
+        disabledClaim2xButton = income->disabled2x;
+}
+
 void AdManager::ApplyIncomeDoubling() {
+    FollowTheShownIncomePanel();
     if (disabledClaim2xButton) disabledClaim2xButton->SetActive(true);
     auto& prefs = platform::Prefs();
     // A one-bit left shift of the stored 32-bit value, done unsigned so it wraps, never traps.

@@ -41,5 +41,6 @@ class AdManager : public engine::Behaviour {
     void ApplyRaisedFlags();
     void ApplyDecorationFlags();
     void ApplyIncomeDoubling();
+    void FollowTheShownIncomePanel();
     std::unique_ptr<RewardedAdChannel> channel_;
 };

@@ -111,9 +111,12 @@ void RewardedHook::RefreshHook(int index) {
 
 namespace {
 
+// A hook is fitted only while its choice is on screen, in the hook step: a flag left raised by
+// a video that never played is applied by a later reward, and fitting the hook then would swap
+// the holder sets under the charms already hung.
 template <typename Selection>
 void SelectChoice(const engine::Ref<engine::GameObject>& choice) {
-    if (!choice) return;
+    if (!choice || !choice->activeInHierarchy()) return;
     if (auto* selection = choice->GetComponent<Selection>()) selection->UnlockTheHook();
 }
 

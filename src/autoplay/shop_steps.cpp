@@ -12,6 +12,7 @@
 #include "autoplay/script.h"
 #include "engine/engine.h"
 #include "engine/screen.h"
+#include "engine/time.h"
 #include "flow/game_start_once.h"
 #include "flow/saved_keys.h"
 #include "flow/scene_map.h"
@@ -51,10 +52,29 @@ bool CustomerAsked() {
     return InShop() && c && c->dialogStart && c->once2 && Shown(c->conversationBubble);
 }
 
+bool OfflinePanelOpen() {
+    return OfflineIncome::get && Shown(OfflineIncome::get->offlineIncomeUI);
+}
+
 // The customer view, with nothing moving and nothing covering it.
 bool CustomerViewIdle() {
     const ShopSceneManager* stage = engine::FindObjectOfType<ShopSceneManager>();
-    return InShop() && stage && Shown(stage->customerUI) && !FindShown(kAdVideoScreenName);
+    return InShop() && stage && Shown(stage->customerUI) && !FindShown(kAdVideoScreenName) &&
+           !OfflinePanelOpen();
+}
+
+// Waits for the customer view to settle; when the offline income panel is what keeps it covered,
+// the reason says so and how the plan gets past it.
+Script UntilCustomerViewIdle(double seconds) {
+    const double until = engine::Time::timeAsDouble() + seconds;
+    while (!CustomerViewIdle()) {
+        if (engine::Time::timeAsDouble() > until)
+            co_return Fail(OfflinePanelOpen() ? "the offline income panel covers the customer view "
+                                                "(collect it first: offline:collect)"
+                                              : "the shop's customer view never settled");
+        co_await NextTick{};
+    }
+    co_return true;
 }
 
 Script TapObject(Ref<GameObject> object, std::string what) {
@@ -95,7 +115,7 @@ bool SceneLoaded(int index) {
 }
 
 Script PlayMode(ModeRoute route) {
-    co_await Until(CustomerViewIdle, kPatience, "the shop's customer view never settled");
+    co_await UntilCustomerViewIdle(kPatience);
     co_await TapWhenShown(names::kPlayButton);
     co_await Until([] { return ShopUIManager::get && Shown(ShopUIManager::get->SelectionUI); }, 5.0,
                    "the mode panel never opened");
@@ -168,8 +188,21 @@ UpgradeButtonControl* UpgradeOf(const std::string& name) {
     return nullptr;
 }
 
+// Why the plus offered no step of the kind asked for, as the panel tells the player.
+std::string NoStepCause(const UpgradeButtonControl& u, bool withAd) {
+    const std::string kind = withAd ? " offers no video step" : " offers no cash step";
+    if (u.upgradeIndex >= 3) return u.upgradeName + " is fully upgraded";
+    if (Shown(u.day3) || Shown(u.day6)) {
+        const auto stage = static_cast<std::size_t>(u.upgradeIndex);
+        const bool enoughCash = stage < u.upgradePrice.size() && u.mycash > u.upgradePrice[stage];
+        return u.upgradeName + kind + " before day " +
+               std::to_string(UpgradeButtonControl::DayTheStepOpens(u.upgradeIndex, enoughCash));
+    }
+    return u.upgradeName + kind + (withAd ? " (enough cash to buy it)" : " (not enough cash)");
+}
+
 Script Upgrade(std::string name, bool withAd) {
-    co_await Until(CustomerViewIdle, kPatience, "the shop's customer view never settled");
+    co_await UntilCustomerViewIdle(kPatience);
     if (!UpgradeOf(name)) co_return Fail("the shop has no furniture called " + name);
     const int before = platform::Prefs().GetInt(name);
     co_await TapWhenShown(names::kUpgradeViewButton);
@@ -178,9 +211,7 @@ Script Upgrade(std::string name, bool withAd) {
     co_await TapObject(UpgradeOf(name)->plusSign, name + "'s upgrade button");
     const auto buy =
         withAd ? &UpgradeButtonControl::UpgradeWithAds : &UpgradeButtonControl::UpgradeWithCash;
-    if (!Shown(UpgradeOf(name)->*buy))
-        co_return Fail(withAd ? name + " offers no video step (enough cash to buy it)"
-                              : name + " offers no cash step (not enough cash)");
+    if (!Shown(UpgradeOf(name)->*buy)) co_return Fail(NoStepCause(*UpgradeOf(name), withAd));
     co_await TapObject(UpgradeOf(name)->*buy, name + "'s buy button");
     if (withAd) co_await WatchVideo();
     co_await Until([&name, before] { return platform::Prefs().GetInt(name) > before; }, 10.0,
@@ -193,7 +224,7 @@ Script Upgrade(std::string name, bool withAd) {
 // --- showcase ---
 
 Script Showcase() {
-    co_await Until(CustomerViewIdle, kPatience, "the shop's customer view never settled");
+    co_await UntilCustomerViewIdle(kPatience);
     co_await TapWhenShown(names::kShowcaseButton);
     co_await Until(
         [] {
@@ -203,7 +234,8 @@ Script Showcase() {
         10.0, "the showcase view never opened");
     const float w = static_cast<float>(engine::Screen::width());
     const float h = static_cast<float>(engine::Screen::height());
-    co_await DragAlong({w * 0.8f, h * 0.5f}, {w * 0.2f, h * 0.5f}, 30);
+    // The view opens at the wall's right-hand end; a drag to the right pans along it.
+    co_await DragAlong({w * 0.2f, h * 0.5f}, {w * 0.8f, h * 0.5f}, 30);
     co_await TapWhenShown(names::kShowcaseBackButton);
     co_await Until(CustomerViewIdle, 10.0, "the customer view never came back");
     co_return true;
@@ -253,7 +285,7 @@ const std::array<SettingRoute, 4>& SettingRoutes() {
 }
 
 Script ChangeSetting(SettingRoute route) {
-    co_await Until(CustomerViewIdle, kPatience, "the shop's customer view never settled");
+    co_await UntilCustomerViewIdle(kPatience);
     co_await TapWhenShown(names::kSettingsButton);
     co_await Until(
         [] {

@@ -52,7 +52,8 @@ void ApplyToTouches(InputState& s, const PointerEvent& e) {
     if (e.type == PointerEvent::Type::Up) {
         if (t->phase == TouchPhase::Began)
             s.endingNextTick.push_back(static_cast<std::size_t>(t - s.touches.data()));
-        else t->phase = TouchPhase::Ended;
+        else
+            t->phase = TouchPhase::Ended;
     } else if (t->phase != TouchPhase::Began) {
         t->phase = TouchPhase::Moved;
     }
@@ -70,6 +71,10 @@ void ApplyToPointer(InputState& s, const PointerEvent& e) {
     }
 }
 
+bool Reaches(const InputState& s, PointerReach reach) {
+    return reach == PointerReach::Anywhere || !s.claimed;
+}
+
 void AgeTouches(InputState& s) {
     std::vector<Touch> kept;
     for (std::size_t i = 0; i < s.touches.size(); ++i) {
@@ -85,17 +90,21 @@ void AgeTouches(InputState& s) {
 
 }  // namespace
 
-bool Input::GetMouseButtonDown(int button) {
-    return button == 0 && State().down && !State().claimed;
+bool Input::GetMouseButtonDown(int button, PointerReach reach) {
+    return button == 0 && State().down && Reaches(State(), reach);
 }
-bool Input::GetMouseButton(int button) {
-    return button == 0 && State().held && !State().claimed;
+bool Input::GetMouseButton(int button, PointerReach reach) {
+    return button == 0 && State().held && Reaches(State(), reach);
 }
-bool Input::GetMouseButtonUp(int button) {
-    return button == 0 && State().up && !State().claimed;
+bool Input::GetMouseButtonUp(int button, PointerReach reach) {
+    return button == 0 && State().up && Reaches(State(), reach);
 }
-Vec3 Input::mousePosition() { return Vec3{State().pointer, 0.0f}; }
-int Input::touchCount() { return static_cast<int>(State().touches.size()); }
+Vec3 Input::mousePosition() {
+    return Vec3{State().pointer, 0.0f};
+}
+int Input::touchCount() {
+    return static_cast<int>(State().touches.size());
+}
 
 Touch Input::GetTouch(int index) {
     const auto& touches = State().touches;
@@ -103,7 +112,9 @@ Touch Input::GetTouch(int index) {
     return touches[static_cast<std::size_t>(index)];
 }
 
-void Input::Queue(const PointerEvent& event) { State().queued.push_back(event); }
+void Input::Queue(const PointerEvent& event) {
+    State().queued.push_back(event);
+}
 
 void Input::BeginTick() {
     InputState& s = State();
@@ -118,9 +129,13 @@ void Input::BeginTick() {
     }
 }
 
-void Input::Reset() { State() = InputState{}; }
+void Input::Reset() {
+    State() = InputState{};
+}
 
-const std::vector<PointerEvent>& Input::TickEvents() { return State().applied; }
+const std::vector<PointerEvent>& Input::TickEvents() {
+    return State().applied;
+}
 
 void Input::ClaimPointer() {
     State().claimed = true;

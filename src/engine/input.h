@@ -23,11 +23,15 @@ struct PointerEvent {
     int fingerId = 0;  // 0 is the primary pointer (the mouse, or the first finger)
 };
 
+// Which gestures a pointer read sees. Scene reads skip a gesture the interface has claimed (see
+// ClaimPointer); Anywhere reads see every press, hold and release, wherever the press began.
+enum class PointerReach { Scene, Anywhere };
+
 class Input {
-public:
-    static bool GetMouseButtonDown(int button);
-    static bool GetMouseButton(int button);
-    static bool GetMouseButtonUp(int button);
+  public:
+    static bool GetMouseButtonDown(int button, PointerReach reach = PointerReach::Scene);
+    static bool GetMouseButton(int button, PointerReach reach = PointerReach::Scene);
+    static bool GetMouseButtonUp(int button, PointerReach reach = PointerReach::Scene);
     static Vec3 mousePosition();
     static int touchCount();
     static Touch GetTouch(int index);
@@ -40,8 +44,8 @@ public:
     static const std::vector<PointerEvent>& TickEvents();
 
     // The interface's event system claims a primary press that lands on one of its elements: the
-    // three button reads above stay false from that press through its release, so the scene
-    // does not act on a tap meant for a button. A press on empty space reads as before.
+    // three Scene button reads above stay false from that press through its release, so the
+    // scene does not act on a tap meant for a button. A press on empty space reads as before.
     static void ClaimPointer();
     // The primary pointer's last event was over an interface element, or its press is claimed.
     static bool IsPointerOverUi();

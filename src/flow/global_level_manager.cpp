@@ -5,6 +5,7 @@
 #include <string>
 
 #include "flow/haptic_feedback.h"
+#include "flow/level_just_completed.h"
 #include "flow/saved_keys.h"
 #include "modes/thread/gameplay1_manager.h"
 #include "platform/services.h"
@@ -17,7 +18,7 @@ void GlobalLevelManager::Awake() {
     auto& prefs = platform::Prefs();
     currentLevel = prefs.GetInt(keys::CurrentLevel);
     gameplayType = prefs.GetInt(keys::GameplayType);
-    if (currentLevel == 0) currentLevel = 1;
+    currentLevel = keys::EffectiveLevel(currentLevel);
     ActivateChosenMode();
     ShowUnlockPrompts();
 }
@@ -88,8 +89,9 @@ void GlobalLevelManager::CompleteLevel(const engine::Ref<engine::GameObject>& wi
     Show(winScreen, true);
     for (const auto* button : {&nextButtonG1, &nextButtonG2, &nextButtonG3}) Show(*button, false);
     feedback::PlayHaptic(vibrationStatus, platform::HapticType::LightImpact);
-    if (currentLevel == 0) currentLevel = 1;
+    currentLevel = keys::EffectiveLevel(currentLevel);
     game_analytics::LevelCompleted(currentLevel);
+    level_just_completed::Remember(currentLevel);
     const std::int32_t stored = StoredLevelAfter(currentLevel);
     if (currentLevel != std::numeric_limits<std::int32_t>::max()) ++currentLevel;
     auto& prefs = platform::Prefs();

@@ -1,4 +1,4 @@
-// The bracelet being made: its root (posed by an animator while it bends, turned by drags), the
+// The bracelet being made: its pivot (posed by an animator while it bends, turned by drags), the
 // two-thread and three-thread twisted models revealed by the dissolve, the twelve hooks' parts
 // and the twelve sets of charm and sticker holders, each placed on the ring its hook's bend makes.
 #include <cmath>
@@ -14,6 +14,7 @@
 #include "modes/thread/g1_level_manager.h"
 #include "modes/thread/g1_select_chain_holder.h"
 #include "modes/thread/gameplay1_manager.h"
+#include "modes/thread/holder_glow.h"
 #include "modes/thread/rotate_bracelet.h"
 #include "modes/thread/transfer_thread_color.h"
 #include "scenes/crafting_parts.h"
@@ -94,7 +95,18 @@ constexpr std::array<HolderSpot, 8> kSpots{{{55.0f, false},
                                             {250.0f, true},
                                             {290.0f, true}}};
 
-GameObject* HolderSet(Transform* cube, int hook) {
+// A soft disc just behind a holder's spot, shown while an item that fits it is carried.
+GameObject* HolderMark(Transform* set, const std::string& name, Vec3 at) {
+    static const engine::MaterialPtr glow = [] {
+        auto m = std::make_shared<engine::Material>("HolderGlow", engine::ShaderKind::Unlit);
+        m->setColor(Hex(0xFFF3B0));
+        return m;
+    }();
+    return Hidden(Part(name + "Glow", set, UnitCylinder(), glow, at + Vec3(0.0f, 0.0f, 0.7f),
+                       Vec3(1.5f, 0.05f, 1.5f), Vec3(90.0f, 0.0f, 0.0f)));
+}
+
+GameObject* HolderSet(Transform* cube, int hook, HolderGlow& glow) {
     const float degrees = *G1SelectChainHolder::BendAngleFor(hook);
     GameObject* set = Hidden(Group("AttachmentsBoxSet" + std::to_string(hook), cube));
     int index = 0;
@@ -108,16 +120,20 @@ GameObject* HolderSet(Transform* cube, int hook) {
         auto* box = holder->AddComponent<engine::BoxCollider>();
         box->setSize(Vec3(1.4f, 1.4f, 4.0f));
         box->setIsTrigger(true);
+        GameObject* mark =
+            HolderMark(&set->transform(), holder->name, RingPoint(spot.turn, degrees));
+        (spot.sticker ? glow.stickerGlows : glow.charmGlows).emplace_back(mark);
     }
     return set;
 }
 
 void BuildHolders(const Directors& d, Transform* root) {
     GameObject* cube = Group("ChainAttachmentCube", root);
+    auto* glow = cube->AddComponent<HolderGlow>();
     cube->transform().setLocalEulerAngles(kModelEuler);
     for (int k = 1; k <= kHookCount; ++k)
         d.thread.chainHolder->AttachmentsBoxSet[static_cast<std::size_t>(k - 1)] =
-            HolderSet(&cube->transform(), k);
+            HolderSet(&cube->transform(), k, *glow);
     d.thread.manager->chainAttachmentCube = cube;
 }
 
@@ -159,28 +175,57 @@ void BuildHooks(ThreadSet& set, Transform* scene) {
                                     Vec3(0.3f, 0.0f, -1.0f), content::shop::kGold, 0.5f);
 }
 
-// While it bends, the bracelet grows and moves to the middle of the screen.
-engine::Animator* AddPresentMove(GameObject* root) {
+// The ring's centre in the bracelet's own frame, from the hook's loop at the knot, for the usual
+// bend of 560 degrees.
+Vec3 RingCentre() {
     const float radius = (kBraceletLength + kHookReach) / glm::radians(560.0f);
-    const Vec3 centreOffset = kPresentScale * Vec3(radius, kHookReach, 0.0f);
-    const Vec3 presented = Vec3(0.0f, 0.8f, kPlaneZ) - centreOffset;
+    return Vec3(radius, kHookReach, 0.0f);
+}
+
+// Where the ring's centre is shown while decorating: high enough that the lowest holder stays
+// clear of the hint over the charm and sticker panels, low enough to stay off the nail board.
+const Vec3 kPresentedCentre{0.0f, 2.2f, kPlaneZ};
+
+// The turning pivot's own right axis is the ring's axis, toward the camera: turning about it
+// spins the ring in place, face-on.
+const Vec3 kPivotEuler{0.0f, 90.0f, 0.0f};
+
+// While it bends, the bracelet grows and moves to the middle of the screen; the pivot at the
+// ring's centre carries it there.
+engine::Animator* AddPresentMove(GameObject* pivot) {
     engine::AnimationClip clip;
     clip.name = "Present";
     clip.length = 1.6f;
     clip.tracks.push_back(
         engine::TransformTrack{{},
-                               {{0.0f, kKnot}, {1.6f, presented}},
+                               {{0.0f, kKnot + RingCentre()}, {1.6f, kPresentedCentre}},
                                {},
                                {{0.0f, Vec3(1.0f)}, {1.6f, Vec3(kPresentScale)}}});
-    auto* animator = root->AddComponent<engine::Animator>();
+    auto* animator = pivot->AddComponent<engine::Animator>();
     animator->AddState("Present", std::move(clip));
     animator->SetDefaultState("Present");
     animator->setEnabled(false);
     return animator;
 }
 
+// The turning pivot at the ring's centre, and below it the bracelet's own frame at the knot,
+// turned back so the models, hooks and holders keep the scene's axes.
+GameObject* BuildPivot(Transform* scene) {
+    GameObject* pivot = Group("BraceletTurn", scene, kKnot + RingCentre());
+    pivot->transform().setLocalEulerAngles(kPivotEuler);
+    auto* turn = pivot->AddComponent<RotateBracelet>();
+    turn->speed = 0.4f;
+    turn->mask = Mask(kBraceletLayer);
+    turn->setEnabled(false);
+    AddPresentMove(pivot);
+    GameObject* root = Group("BraceletRoot", &pivot->transform(),
+                             glm::inverse(engine::Euler(kPivotEuler)) * -RingCentre());
+    root->transform().setLocalEulerAngles(-kPivotEuler);
+    return root;
+}
+
 void BuildRoot(const Directors& d, ThreadSet& set, Transform* scene) {
-    GameObject* root = Group("BraceletRoot", scene, kKnot);
+    GameObject* root = BuildPivot(scene);
     set.braceletRoot = root;
     Transform* r = &root->transform();
     set.twoThreadMix = Hidden(TwistedModel("TwoThreadMix", r, 2));
@@ -191,17 +236,12 @@ void BuildRoot(const Directors& d, ThreadSet& set, Transform* scene) {
     d.thread.levels->braceletList = {set.twoThreadMix, three};
     d.thread.bend->bracelet = set.twoThreadMix;
     d.thread.bend->speed = kBendSpeed;
-    AddPresentMove(root);
     // Drags on the ring turn it; the box covers the ring of the widest bend.
     const float radius = (kBraceletLength + kHookReach) / glm::radians(543.25f);
     root->setLayer(kBraceletLayer);
     auto* box = root->AddComponent<engine::BoxCollider>();
     box->setCenter(Vec3(radius, kHookReach, 0.5f));
     box->setSize(Vec3(2.0f * radius + 1.5f, 2.0f * radius + 1.5f, 2.0f));
-    auto* turn = root->AddComponent<RotateBracelet>();
-    turn->speed = 0.4f;
-    turn->mask = Mask(kBraceletLayer);
-    turn->setEnabled(false);
     BuildHolders(d, r);
 }
 

@@ -10,6 +10,7 @@
 #include "modes/thread/g1_level_manager.h"
 #include "modes/thread/g1_select_chain_holder.h"
 #include "modes/thread/gameplay1_manager.h"
+#include "modes/thread/hook_choice_mark.h"
 #include "modes/thread/hook_selection.h"
 #include "modes/thread/sticker_movement_bracelet.h"
 #include "scenes/crafting_items.h"
@@ -95,13 +96,24 @@ const char* HookIcon(int k) {
     return icons[static_cast<std::size_t>(k - 1)];
 }
 
+// A bright frame over the choice while its hook is on the bracelet.
+void MarkWhenFitted(engine::Image& choice, HookSelection& hook) {
+    engine::Image* frame =
+        Panel("Picked", &choice.transform(), {Vec2(0.5f), Vec2(0.0f), Vec2(88.0f, 112.0f)},
+              Vec4(1.0f, 0.82f, 0.25f, 0.35f), pal::kButton);
+    frame->raycastTarget = false;
+    auto* mark = choice.gameObject().AddComponent<HookChoiceMark>();
+    mark->choice = &hook;
+    mark->frame = Hidden(&frame->gameObject());
+}
+
 void BuildHookPanel(const Directors& d, const ThreadSet& set, Transform* canvas) {
     Transform* panel = BottomPanel("HookUI", canvas, "PICK A HOOK");
     PanelHint(panel, "\U0001F447 Tap a hook for your bracelet");
     d.thread.manager->hookUI = Hidden(&panel->gameObject());
     engine::Button* next = MakeButton(
         names::kNextToCharms, canvas,
-        {Vec2(0.5f, 0.0f), Vec2(0.0f, kPanelHeight + 60.0f), Vec2(260.0f, 84.0f)}, "NEXT \u25B6",
+        {Vec2(0.5f, 0.0f), Vec2(0.0f, kPanelHeight + 110.0f), Vec2(260.0f, 84.0f)}, "NEXT \u25B6",
         pal::kButton, Call(d.thread.manager, &Gameplay1Manager::NextButtonHooktoCharm), 36);
     d.thread.manager->nextButtonCharmSticker = Hidden(&next->gameObject());
     std::vector<engine::Ref<GameObject>> allParts;
@@ -114,6 +126,7 @@ void BuildHookPanel(const Directors& d, const ThreadSet& set, Transform* canvas)
         engine::Image* choice = Choice(std::string(names::kHookChoice) + std::to_string(k), panel,
                                        k - 1, HookIcon(k), kHookNames[i], Hex(0xFFF4E0));
         auto* hook = choice->gameObject().AddComponent<HookSelection>();
+        MarkWhenFitted(*choice, *hook);
         hook->attachmentIndex = k;
         hook->enableHookTop = set.hookTops[i];
         hook->enableHookBottom = set.hookBottoms[i];

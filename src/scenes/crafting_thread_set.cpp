@@ -46,6 +46,10 @@ namespace names = crafting_names;
 const std::array<Vec3, 3> kNailAt{Vec3(-2.6f, 10.7f, kPlaneZ), Vec3(-0.6f, 11.6f, kPlaneZ),
                                   Vec3(1.6f, 10.2f, kPlaneZ)};
 // Clip n's rest place; a thread tied to nail n hangs to clip n.
+// The depth a grabbed clip crosses at, and the counting boxes around it: 3 deep, short of the
+// settled depth (-1) and of the mirror's depth (1).
+constexpr float kCrossingDepth = -3.0f;
+const Vec3 kCountBoxSize{0.6f, 6.0f, 3.0f};
 const std::array<Vec3, 3> kClipAt{Vec3(-4.0f, kClipY, -1.0f), Vec3(0.0f, kClipY, -1.0f),
                                   Vec3(4.0f, kClipY, -1.0f)};
 
@@ -281,11 +285,14 @@ void BuildTwistingStep(const Directors& d, ThreadSet& set, Transform* root) {
     }
     drag->effect1 = Burst("TwistSparkleLeft", s, Vec3(-3.0f, kClipY + 1.5f, -2.0f), Hex(0xFF8FC7));
     drag->effect2 = Burst("TwistSparkleRight", s, Vec3(3.0f, kClipY + 1.5f, -2.0f), Hex(0xA3B1F5));
-    Trigger(Group("CountBoxLeft", s, Vec3(-1.6f, kClipY, -1.0f)), Vec3(0.6f, 6.0f, 8.0f),
+    // The counting boxes stand only where a grabbed clip crosses, in front (depth -3): the
+    // counting clip's return as the mirror, behind (depth 1), and the settle at depth -1 pass
+    // clear of them, so every crossing in front counts +1 and none is taken back.
+    Trigger(Group("CountBoxLeft", s, Vec3(-1.6f, kClipY, kCrossingDepth)), kCountBoxSize,
             "TwistCounter");
-    Trigger(Group("CountBoxRight", s, Vec3(1.6f, kClipY, -1.0f)), Vec3(0.6f, 6.0f, 8.0f),
+    Trigger(Group("CountBoxRight", s, Vec3(1.6f, kClipY, kCrossingDepth)), kCountBoxSize,
             "TwistCounter2");
-    // The counting body rides on clip 1 and passes both boxes when the threads cross.
+    // The counting body rides on clip 1 and passes both boxes when it crosses in front.
     GameObject* clip1 = drag->threadBox1.get();
     GameObject* body = Trigger(Group("TwistCounterBody", &clip1->transform()), Vec3(0.5f));
     set.twistCounter = body->AddComponent<TwistCounter>();

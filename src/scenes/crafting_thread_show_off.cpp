@@ -75,23 +75,26 @@ void BuildHandModel(Transform* step, const Wrist& w) {
     Transform* m = &model->transform();
     const Vec3 a = w.axis;
     Limb("Forearm", m, UnitCylinder(), w.centre + a * 5.0f, a, Vec3(2.7f, 14.0f, 2.5f));
-    Limb("Palm", m, UnitSphere(), w.centre - a * 2.6f, a, Vec3(3.4f, 4.2f, 1.9f));
+    Limb("Palm", m, UnitSphere(), w.centre - a * 2.6f, a, Vec3(3.0f, 3.8f, 1.7f));
     const Vec3 side = glm::normalize(glm::cross(a, Vec3(0.0f, 1.0f, 0.0f)));
     const Vec3 lift = glm::normalize(glm::cross(side, a));
+    // The fingers are folded close to the palm, so through the ring, from the front, the hand
+    // stays inside the ring and hides nothing hung on it.
     for (int i = 0; i < 4; ++i) {
-        const float across = -1.1f + 0.75f * static_cast<float>(i);
+        const float across = -0.8f + 0.55f * static_cast<float>(i);
         Limb("Finger" + std::to_string(i + 1), m, UnitSphere(),
-             w.centre - a * (5.4f - 0.25f * std::abs(across)) + lift * across, a,
-             Vec3(0.7f, 3.4f - 0.3f * std::abs(across + 0.4f), 0.7f));
+             w.centre - a * (4.4f - 0.2f * std::abs(across)) + lift * across, a,
+             Vec3(0.65f, 2.2f - 0.2f * std::abs(across + 0.3f), 0.65f));
     }
-    Limb("Thumb", m, UnitSphere(), w.centre - a * 3.0f - lift * 1.9f, a - lift,
-         Vec3(0.8f, 2.6f, 0.8f));
+    Limb("Thumb", m, UnitSphere(), w.centre - a * 3.0f - lift * 1.2f, a - lift * 0.5f,
+         Vec3(0.75f, 2.0f, 0.75f));
 }
 
-// Looks at the wrist from the front and a little to the side, so the ring shows as a loop.
+// Looks through the ring at the hand, nearly along the wrist, so the whole ring and everything
+// hung on it (the items face this way) shows round the hand.
 Vec3 ViewDirection(const Wrist& w) {
     const Vec3 side = glm::normalize(glm::cross(w.axis, Vec3(0.0f, 1.0f, 0.0f)));
-    const Vec3 toCamera = glm::normalize(-0.75f * w.axis + 0.55f * side + Vec3(0.0f, 0.25f, 0.0f));
+    const Vec3 toCamera = glm::normalize(-0.75f * w.axis + 0.05f * side + Vec3(0.0f, 0.06f, 0.0f));
     return -toCamera;
 }
 

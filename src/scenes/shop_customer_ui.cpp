@@ -23,8 +23,8 @@ namespace {
 namespace pal = content::shop;
 
 std::string DayCaption() {
-    const int level = platform::Prefs().GetInt(keys::CurrentLevel);
-    return "DAY - " + std::to_string(level == 0 ? 1 : level);
+    return "DAY - " +
+           std::to_string(keys::EffectiveLevel(platform::Prefs().GetInt(keys::CurrentLevel)));
 }
 
 void BuildTopBar(const Directors& d, Transform* ui) {

@@ -133,7 +133,8 @@ GameObject* BuildLastBracelet(const Directors& d, Transform* canvas) {
     auto* sharer = share->gameObject().AddComponent<ShareTyingBracelet>();
     share->onClick = Call(sharer, &ShareTyingBracelet::ShareBracelet);
     // Before the first bracelet there is nothing to share.
-    if (platform::Prefs().GetInt(keys::CurrentLevel) <= 1) Hidden(&share->gameObject());
+    if (keys::EffectiveLevel(platform::Prefs().GetInt(keys::CurrentLevel)) <= 1)
+        Hidden(&share->gameObject());
     return group;
 }
 

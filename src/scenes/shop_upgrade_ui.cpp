@@ -71,8 +71,9 @@ void BuildOffers(UpgradeButtonControl& c, Transform* cell, const std::string& na
           "Opens\nDAY 3", 18);
     c.day6 = Hidden(
         &Panel("Day6" + name, cell, OfferSpot(), pal::kPanel, pal::kPanelBorder)->gameObject());
+    // The plus writes the day the step really opens into either label when it shows it.
     Label("Words", &c.day6->transform(), {Vec2(0.5f), Vec2(0.0f), Vec2(96.0f, 48.0f)},
-          "Opens\nDAY 6", 18);
+          "Opens\nDAY 3", 18);
 }
 
 void BuildSounds(UpgradeButtonControl& c, Transform* cell) {

@@ -24,7 +24,9 @@ void AttachmentProperties::OnTriggerEnter(engine::Collider& other) {
 void AttachmentProperties::Update() {
     vibrationStatus = feedback::ReadVibrations();
     deltaTime += engine::Time::deltaTime();
-    if (engine::Input::GetMouseButtonUp(0) && deltaTime > kRemovableAfter) mouseUp = true;
+    // The release that ends the drag out of the panel counts too, though the panel claimed it.
+    const bool released = engine::Input::GetMouseButtonUp(0, engine::PointerReach::Anywhere);
+    if (released && deltaTime > kRemovableAfter) mouseUp = true;
     if (!once && Attachments() > 0) {
         once = true;
         if (NextButtonShowOff) NextButtonShowOff->SetActive(true);

@@ -6,7 +6,7 @@
 #include "shared/picture_files.h"
 
 void FetchScreenshot::Start() {
-    currentLevel = platform::Prefs().GetInt(keys::CurrentLevel);
+    currentLevel = keys::EffectiveLevel(platform::Prefs().GetInt(keys::CurrentLevel));
     file = pictures::ShowcaseFile(level);
     shareFile = pictures::ShareFile(level);
     if (currentLevel > 15) {

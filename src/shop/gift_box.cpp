@@ -46,7 +46,7 @@ bool GiftBox::IsOpen(int box) const {
 
 void GiftBox::Start() {
     auto& prefs = platform::Prefs();
-    currentLevel = prefs.GetInt(keys::CurrentLevel);
+    currentLevel = keys::EffectiveLevel(prefs.GetInt(keys::CurrentLevel));
     if (currentLevel <= 2) Show(hand, true);
     for (int box = 2; box <= 8; ++box) {
         UnlockValue(box) = prefs.GetInt(keys::GiftboxKey(box));

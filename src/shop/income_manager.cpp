@@ -6,6 +6,7 @@
 #include "ads/ad_manager.h"
 #include "engine/scene_manager.h"
 #include "engine/time.h"
+#include "flow/level_just_completed.h"
 #include "flow/saved_keys.h"
 #include "flow/scene_map.h"
 #include "platform/services.h"
@@ -37,7 +38,7 @@ void IncomeManager::Start() {
     PickTitle();
     Show(particle1, true);
     Show(particle2, true);
-    if (currentLevel == 0) currentLevel = 1;
+    currentLevel = keys::EffectiveLevel(currentLevel);
     characterIndex = prefs.GetInt(keys::CharacterIndex);
     tempIncome = LevelPay(currentLevel, characterIndex);
     prefs.SetInt(keys::CurrentIncome, tempIncome);
@@ -45,7 +46,7 @@ void IncomeManager::Start() {
     StartCoroutine(ShowNoThanksLater());
     myCash = static_cast<float>(prefs.GetInt(keys::MyCash));
     if (myCashText) myCashText->text = Dollars(static_cast<std::int64_t>(myCash));
-    currentLevel -= 1;  // the level just completed
+    currentLevel = level_just_completed::Read();  // 25 after day 25, though the day reads 20
     file = pictures::ShowcaseFile(currentLevel);
     texture = pictures::ShowOn(bracelet, file);
 }

@@ -6,7 +6,7 @@
 void Rating::ShowRating() {
     auto& prefs = platform::Prefs();
     ratingDone = prefs.GetInt(keys::RatingDone);
-    currentLevel = prefs.GetInt(keys::CurrentLevel);
+    currentLevel = keys::EffectiveLevel(prefs.GetInt(keys::CurrentLevel));
     characterIndex = prefs.GetInt(keys::CharacterIndex);
     const bool firstAsk = characterIndex == 3 && ratingDone == 0;
     const bool askAgain = characterIndex == 5 && ratingDone == 2;

@@ -8,7 +8,7 @@
 using engine::Show;
 
 void ShareButtonActivator::Start() {
-    currentLevel = platform::Prefs().GetInt(keys::CurrentLevel);
+    currentLevel = keys::EffectiveLevel(platform::Prefs().GetInt(keys::CurrentLevel));
     const std::size_t last = shareButton.empty() ? 0 : shareButton.size() - 1;
     std::size_t shown = 0;
     if (currentLevel >= 15)

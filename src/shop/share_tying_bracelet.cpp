@@ -1,12 +1,13 @@
 #include "shop/share_tying_bracelet.h"
 
+#include "flow/level_just_completed.h"
 #include "flow/saved_keys.h"
 #include "platform/services.h"
 #include "shared/picture_files.h"
 
 void ShareTyingBracelet::Start() {
-    currentLevel = platform::Prefs().GetInt(keys::CurrentLevel);
-    shareFile = pictures::ShareFile(currentLevel - 1);
+    currentLevel = keys::EffectiveLevel(platform::Prefs().GetInt(keys::CurrentLevel));
+    shareFile = pictures::ShareFile(level_just_completed::Read());
 }
 
 void ShareTyingBracelet::ShareBracelet() {

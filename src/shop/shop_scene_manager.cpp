@@ -11,7 +11,7 @@ using engine::Show;
 
 void ShopSceneManager::Start() {
     auto& prefs = platform::Prefs();
-    currentLevel = prefs.GetInt(keys::CurrentLevel);
+    currentLevel = keys::EffectiveLevel(prefs.GetInt(keys::CurrentLevel));
     characterIndex = prefs.GetInt(keys::CharacterIndex);
     if (currentLevel > 1) Show(handShowcase, true);
     changesDone = GameStartOnce::Instance && GameStartOnce::Instance->gameStartChanges;

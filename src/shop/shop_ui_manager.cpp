@@ -17,11 +17,6 @@ using S = ShopUIManager;
 
 namespace {
 
-// The counters only grow; one at the top of its range stays there instead of wrapping negative.
-std::int32_t RaisedByOne(std::int32_t count) {
-    return count == std::numeric_limits<std::int32_t>::max() ? count : count + 1;
-}
-
 struct ModeEntry {
     std::string_view countKey;
     std::int32_t S::*count;
@@ -55,6 +50,11 @@ int GameplayTypeOf(Mode mode) {
         default:
             return 0;
     }
+}
+
+// Entry counters stop at the largest stored value rather than wrap to a negative count.
+std::int32_t CountedOnce(std::int32_t stored) {
+    return stored == std::numeric_limits<std::int32_t>::max() ? stored : stored + 1;
 }
 
 // Raises one mode flag of the ad service and lowers the other four.
@@ -150,16 +150,16 @@ void ShopUIManager::EnterNow(Mode mode) {
     auto& prefs = platform::Prefs();
     feedback::PlayHaptic(vibrationStatus, platform::HapticType::LightImpact);
     const ModeEntry& entry = EntryOf(mode);
-    const std::int32_t count = RaisedByOne(this->*entry.count);
+    const std::int32_t count = CountedOnce(this->*entry.count);
     this->*entry.count = count;
     prefs.SetInt(entry.countKey, count);
     game_analytics::DesignEvent(entry.designEvent, static_cast<float>(count));
     if (const int type = GameplayTypeOf(mode); type != 0) prefs.SetInt(keys::GameplayType, type);
     if (mode == Mode::Popit) {
-        currentPopitIndex = RaisedByOne(prefs.GetInt(keys::CurrentPopitIndex));
+        currentPopitIndex = CountedOnce(prefs.GetInt(keys::CurrentPopitIndex));
         prefs.SetInt(keys::CurrentPopitIndex, currentPopitIndex);
     } else if (mode == Mode::Pearl) {
-        currnetPearlIndex = RaisedByOne(prefs.GetInt(keys::CurrentPearlIndex));
+        currnetPearlIndex = CountedOnce(prefs.GetInt(keys::CurrentPearlIndex));
         prefs.SetInt(keys::CurrentPearlIndex, currnetPearlIndex);
     }
     engine::SceneManager::LoadScene(entry.scene);

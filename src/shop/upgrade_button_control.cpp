@@ -37,10 +37,18 @@ std::int32_t UpgradeButtonControl::ClampStage(std::int32_t stored) {
     return std::clamp(stored, 0, 3);
 }
 
+// The first step is always on offer; the second opens for cash on day 3 and for a video on day 4;
+// the third opens on day 3 either way.
+std::int32_t UpgradeButtonControl::DayTheStepOpens(std::int32_t stage, bool enoughCash) {
+    if (stage <= 0) return 1;
+    if (stage == 1 && !enoughCash) return 4;
+    return 3;
+}
+
 void UpgradeButtonControl::Start() {
     auto& prefs = platform::Prefs();
     upgradeIndex = ClampStage(prefs.GetInt(upgradeName));
-    currentLevel = prefs.GetInt(keys::CurrentLevel);
+    currentLevel = keys::EffectiveLevel(prefs.GetInt(keys::CurrentLevel));
     mycash = prefs.GetInt(keys::MyCash);
     StartCoroutine(RefreshCash());
     ShowStage(upgradeIndex);
@@ -101,6 +109,14 @@ void UpgradeButtonControl::Plus() {
     else if (upgradeIndex == 2 && less && level >= 3)
         shown = UpgradeWithAds;
     Show(shown, true);
+    if (shown == day3 || shown == day6) NameTheOpeningDay(shown, more);
+}
+
+void UpgradeButtonControl::NameTheOpeningDay(const engine::Ref<engine::GameObject>& label,
+                                             bool enoughCash) const {
+    engine::Text* words = label ? label->GetComponentInChildren<engine::Text>(true) : nullptr;
+    if (!words) return;
+    words->text = "Opens\nDAY " + std::to_string(DayTheStepOpens(upgradeIndex, enoughCash));
 }
 
 void UpgradeButtonControl::StepUp() {

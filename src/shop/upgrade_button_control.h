@@ -37,6 +37,9 @@ class UpgradeButtonControl : public engine::Behaviour {
 
     // The stored stage kept inside 0..3, so a damaged value still shows a real look.
     static std::int32_t ClampStage(std::int32_t stored);
+    // The day from which the step after `stage` is offered, for cash or, without enough cash,
+    // for a video; the day labels name it.
+    static std::int32_t DayTheStepOpens(std::int32_t stage, bool enoughCash);
 
   private:
     engine::Routine RefreshCash();
@@ -46,5 +49,6 @@ class UpgradeButtonControl : public engine::Behaviour {
     void ShowStage(std::int32_t stage);
     void StepUp();
     std::int32_t PriceOfNextStep() const;
+    void NameTheOpeningDay(const engine::Ref<engine::GameObject>& label, bool enoughCash) const;
     bool stepInProgress_ = false;  // a second press during a purchase buys nothing more
 };

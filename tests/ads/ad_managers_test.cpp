@@ -9,6 +9,7 @@
 #include "engine/audio.h"
 #include "engine/game_object.h"
 #include "flow/saved_keys.h"
+#include "shop/income_manager.h"
 #include "support/game_fixture.h"
 
 using engine::GameObject;
@@ -107,6 +108,30 @@ TEST_F(AdManagerTest, OneRewardAppliesEveryRaisedFlagWithinOneTick) {
     EXPECT_TRUE(m->disabledClaim2xButton->activeSelf());
     EXPECT_FALSE(m->unlockYOLOHook || m->unlockShock || m->unlockCatSticker ||
                  m->disableAdButtonFidget || m->claim2xIncome);
+}
+
+// The scene wires the typing win screen's greyed button; a thread level's panel is the one shown,
+// so its own double-pay button is the one greyed.
+TEST_F(AdManagerTest, TheDoublePayButtonGreyedIsTheShownPanels) {
+    AdManager* m = BuildCraftingAds();
+    const engine::Ref<GameObject> typingGreyed = m->disabledClaim2xButton;
+    IncomeManager* income = nullptr;
+    BuildScene([&] {
+        income = GameObject::Create("ThreadWinScreen")->AddComponent<IncomeManager>();
+        income->disabled2x = GameObject::Create("ThreadDisabled2x");
+        income->disabled2x->SetActive(false);
+    });
+    Step();
+    ReadyAds();
+    ads().FireLoaded(kCraftingUnit);
+    SetPref(keys::CurrentIncome, 300);
+    income->Claim2x();
+    income->disabled2x->SetActive(false);  // the greyed look must come from the reward
+    ads().FireReward(kCraftingUnit);
+    Step();
+    EXPECT_EQ(Pref(keys::CurrentIncome), 600);
+    EXPECT_TRUE(income->disabled2x->activeSelf());
+    EXPECT_FALSE(typingGreyed->activeSelf());
 }
 
 TEST_F(AdManagerTest, EveryDecorationFlagStoresItsOwnKey) {

@@ -220,6 +220,23 @@ TEST_F(RewardedUnlocksTest, ARewardedHookInTheTypingModeOnlyLosesItsLocks) {
     EXPECT_FALSE(choice->gotoStep3NextButton->activeSelf());
 }
 
+// No video was ready for the hook, so its flag stayed raised; a charm video in the charm step
+// then applies it. The hook is unlocked for good but the bracelet keeps the hook it has.
+TEST_F(RewardedUnlocksTest, AHookFlagLeftRaisedIsNotFittedAfterTheHookStep) {
+    Build(1);
+    GameObject* hookPanel = GameObject::Create("HookPanel");
+    hooks->SHookPointerDown1->transform().SetParent(&hookPanel->transform(), false);
+    hooks->UnlockSHook();
+    hookPanel->SetActive(false);  // on to the charms
+    charms->UnlockCatCharm();
+    EarnReward();
+    EXPECT_EQ(Pref("SHook"), 1);
+    EXPECT_EQ(Pref("CatCharm"), 1);
+    EXPECT_FALSE(hooks->SHookObject1->activeSelf());
+    EXPECT_FALSE(log().Contains("unlock called"));
+    EXPECT_FALSE(choice->gotoStep3NextButton->activeSelf());
+}
+
 TEST_F(RewardedUnlocksTest, RefreshingAnUnlockedHookSelectsItAgain) {
     SetPref("SHook", 1);
     Build(1);

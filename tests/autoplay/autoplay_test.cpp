@@ -1,9 +1,13 @@
 // The plan parser and the step runner of the scripted player.
 #include "autoplay/autoplay.h"
 
+#include <algorithm>
+
 #include "engine/engine.h"
+#include "engine/game_object.h"
 #include "engine/time.h"
 #include "flow/scene_map.h"
+#include "shop/showcase_camera_movement.h"
 #include "support/game_fixture.h"
 
 using testing_support::GameFixture;
@@ -83,6 +87,25 @@ TEST_F(AutoplayRun, AStepThatCannotFinishFailsNamingItself) {
     Run(*plan, 100000);
     ASSERT_TRUE(plan->Failed());
     EXPECT_NE(plan->FailureLine().find("'launch'"), std::string::npos) << plan->FailureLine();
+}
+
+// The showcase step pans the wall: the camera leaves the right-hand end it opens at.
+TEST_F(AutoplayRun, TheShowcaseStepPansTheWall) {
+    RegisterGameScenes();
+    LoadScene(scenes::kSplash);
+    std::string error;
+    auto plan = autoplay::Autoplay::Parse("launch,showcase", &error);
+    ASSERT_NE(plan, nullptr) << error;
+    float leftmost = 0.0f;
+    for (int i = 0; i < 5000 && !plan->Finished() && !plan->Failed(); ++i) {
+        plan->Tick();
+        Step(1, 0.02f);
+        const auto* pan = engine::FindObjectOfType<ShowcaseCameraMovement>();
+        if (pan && pan->isActiveAndEnabled())
+            leftmost = std::min(leftmost, pan->transform().position().x);
+    }
+    ASSERT_TRUE(plan->Finished()) << plan->FailureLine();
+    EXPECT_LT(leftmost, ShowcaseCameraMovement::kRightmostX - 1.0f);
 }
 
 TEST_F(AutoplayRun, QuitAsksTheEngineToStop) {

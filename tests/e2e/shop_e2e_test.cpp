@@ -77,6 +77,19 @@ TEST(ShopEndToEnd, ALockedModeOpensThroughItsVideoAndEntersAtOnce) {
     EXPECT_TRUE(HasDesignEvent(dir, "Beads_GamePlay", 1));
 }
 
+// An entry counter at the largest stored value stays there: no overflow for the sanitizer build
+// to report, and no negative count for analytics.
+TEST(ShopEndToEnd, AnEntryCounterAtItsLimitStaysThere) {
+    TempDir dir;
+    const auto run = RunLoomique(
+        HeadlessGame(dir, {"--set", "PearlGameplay=1", "--set", "CurrentPearlIndex=2147483647",
+                           "--autoplay", "launch,ask,play:runner"}));
+    ASSERT_EQ(run.exitCode, 0) << run.err;
+    EXPECT_EQ(run.err.find("runtime error"), std::string::npos) << run.err;
+    EXPECT_EQ(run.err.find("Sanitizer"), std::string::npos) << run.err;
+    EXPECT_EQ(DumpPrefs(dir)["CurrentPearlIndex"], 2147483647);
+}
+
 TEST(ShopEndToEnd, SettingsSwitchesAreStored) {
     TempDir dir;
     const auto run = RunLoomique(HeadlessGame(
@@ -118,6 +131,31 @@ TEST(ShopEndToEnd, TheRatingPromptAndTheVipRefusal) {
         HeadlessGame(vip, {"--set", "CharacterIndex=5", "--autoplay", "launch,vip:no,ask,quit"}));
     ASSERT_EQ(refused.exitCode, 0) << refused.err;
     EXPECT_EQ(StoredInt(DumpPrefs(vip), "CharacterIndex"), 6);
+}
+
+// With $5000 in hand on day 2 the shelf's second step waits for day 3: the step says so.
+TEST(ShopEndToEnd, AnUpgradeThatWaitsForALaterDayNamesTheDay) {
+    TempDir dir;
+    const auto run = RunLoomique(
+        HeadlessGame(dir, {"--set", "MyCash=5000", "--set", "Shelf=1", "--set", "CurrentLevel=2",
+                           "--autoplay", "launch,upgrade:Shelf:cash"}));
+    EXPECT_EQ(run.exitCode, 1);
+    EXPECT_NE(run.err.find("day 3"), std::string::npos) << run.err;
+    EXPECT_EQ(run.err.find("not enough cash"), std::string::npos) << run.err;
+}
+
+// Back after 45 minutes, the offline income panel covers the shop; a plan that goes straight to
+// the furniture is told that this panel is in the way.
+TEST(ShopEndToEnd, AStepBlockedByTheOfflinePanelNamesIt) {
+    TempDir dir;
+    ASSERT_EQ(RunLoomique(HeadlessGame(dir, {"--now", "2026-06-01T09:00", "--set", "CurrentLevel=4",
+                                             "--no-render", "--autoplay", "launch,quit"}))
+                  .exitCode,
+              0);
+    const auto run = RunLoomique(
+        HeadlessGame(dir, {"--now", "2026-06-01T09:45:50", "--autoplay", "upgrade:Shelf:ad"}));
+    EXPECT_EQ(run.exitCode, 1);
+    EXPECT_NE(run.err.find("offline income panel"), std::string::npos) << run.err;
 }
 
 TEST(ShopEndToEnd, AStepThatCannotBeDoneNamesItself) {

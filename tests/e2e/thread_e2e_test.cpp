@@ -47,6 +47,17 @@ std::size_t DistinctColours(const engine::Texture& t) {
     return colours.size();
 }
 
+// Pixels within a few steps of one colour: a hung item's own colour in a picture.
+std::size_t PixelsOf(const engine::Texture& t, engine::Vec4 colour) {
+    std::size_t count = 0;
+    for (int y = 0; y < t.height(); ++y)
+        for (int x = 0; x < t.width(); ++x) {
+            const engine::Vec4 d = glm::abs(t.GetPixel(x, y) - colour);
+            if (d.r < 0.03f && d.g < 0.03f && d.b < 0.03f) ++count;
+        }
+    return count;
+}
+
 TEST(ThreadEndToEnd, AFirstBraceletIsMadePaidForAndHandedOver) {
     TempDir dir;
     const auto run =
@@ -81,6 +92,38 @@ TEST(ThreadEndToEnd, TheDoublePayVideoPaysTwice) {
         RunLoomique(HeadlessGame(dir, {"--autoplay", "launch,ask,play:thread,thread:double"}));
     ASSERT_EQ(run.exitCode, 0) << run.err;
     EXPECT_EQ(StoredInt(DumpPrefs(dir), "MyCash"), 600);
+}
+
+// On day 11 the scripted player hangs the star charm on the lowest holder and the rainbow sticker
+// on top; the hand must hide neither in the two pictures.
+TEST(ThreadEndToEnd, BothPicturesShowTheCharmAndTheSticker) {
+    TempDir dir;
+    const auto run = RunLoomique(HeadlessGame(
+        dir, {"--set", "CurrentLevel=11", "--autoplay", "launch,ask,play:thread,thread"}));
+    ASSERT_EQ(run.exitCode, 0) << run.err;
+    const engine::Vec4 star(253.0f / 255, 216.0f / 255, 53.0f / 255, 1.0f);
+    const engine::Vec4 rainbowRed(1.0f, 81.0f / 255, 23.0f / 255, 1.0f);
+    for (const char* file : {"11showcase.png", "11share.png"}) {
+        SCOPED_TRACE(file);
+        const auto picture = Picture(dir, file);
+        ASSERT_TRUE(picture);
+        EXPECT_GT(PixelsOf(*picture, star), 100u) << "the charm does not show";
+        EXPECT_GT(PixelsOf(*picture, rainbowRed), 50u) << "the sticker does not show";
+    }
+}
+
+// A damaged day below 1 is played, reported and paid as day 1.
+TEST(ThreadEndToEnd, ANegativeDayIsPlayedAsDayOne) {
+    TempDir dir;
+    const auto run =
+        RunLoomique(HeadlessGame(dir, {"--set", "CurrentLevel=-10", "--set", "MyCash=1000",
+                                       "--autoplay", "launch,ask,play:thread,thread,deliver:1"}));
+    ASSERT_EQ(run.exitCode, 0) << run.err;
+    const auto prefs = DumpPrefs(dir);
+    EXPECT_EQ(prefs["CurrentLevel"], 2);
+    EXPECT_EQ(prefs["MyCash"], 1300);
+    EXPECT_EQ(ProgressionScore(dir, "Level 1"), 100);
+    EXPECT_EQ(ProgressionScore(dir, "Level -10"), -1);
 }
 
 // On day 11 the player unlocks a hook and a sticker by video on the way, hangs a charm and a

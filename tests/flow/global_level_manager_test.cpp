@@ -68,7 +68,8 @@ TEST_F(GlobalLevelManagerTest, UnlockPromptsAtLevelsSixAndEleven) {
 TEST_F(GlobalLevelManagerTest, CompletionAdvancesTheCounterWithItsWrap) {
     const struct {
         int stored, reported, next;
-    } table[] = {{0, 1, 2}, {1, 1, 2}, {19, 19, 20}, {25, 25, 20}, {26, 26, 27}, {300, 300, 301}};
+    } table[] = {{0, 1, 2},    {-10, 1, 2},  {1, 1, 2},      {19, 19, 20},
+                 {25, 25, 20}, {26, 26, 27}, {300, 300, 301}};
     for (const auto& row : table) {
         SCOPED_TRACE(row.stored);
         analytics().Clear();

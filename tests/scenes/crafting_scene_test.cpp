@@ -9,6 +9,7 @@
 #include "engine/camera.h"
 #include "engine/game_object.h"
 #include "engine/mesh_renderer.h"
+#include "engine/physics/box_collider.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/rect_transform.h"
 #include "flow/global_level_manager.h"
@@ -23,6 +24,7 @@
 #include "modes/thread/g1_select_chain_holder.h"
 #include "modes/thread/gameplay1_manager.h"
 #include "modes/thread/hook_selection.h"
+#include "modes/thread/rotate_bracelet.h"
 #include "modes/thread/sticker_movement_bracelet.h"
 #include "modes/thread/transfer_thread_color.h"
 #include "modes/thread/twist_counter.h"
@@ -82,11 +84,11 @@ class CraftingSceneTest : public GameFixture {
     }
 
     // Down, along, held a few ticks with the slight tremble of a real finger, up.
-    void DragHold(Vec2 from, Vec2 to) {
+    void DragHold(Vec2 from, Vec2 to, int moves = 30) {
         Press(from);
         Step();
-        for (int i = 1; i <= 30; ++i) {
-            MoveTo(from + (to - from) * (static_cast<float>(i) / 30.0f));
+        for (int i = 1; i <= moves; ++i) {
+            MoveTo(from + (to - from) * (static_cast<float>(i) / static_cast<float>(moves)));
             Step();
         }
         for (int i = 0; i < 6; ++i) {
@@ -319,6 +321,83 @@ TEST_F(CraftingSceneTest, AFingerPlaysTheThreadsTheTwistAndTheHookToTheShowOff) 
     EXPECT_EQ(Pref(keys::Dialog), 1);
 }
 
+// The clips are dragged across in turn, as a player twists, slowly enough for clip 3 (it follows
+// at a tenth of the way per tick) to stay under the finger: the counting clip crosses in front
+// every other drag and goes back behind in between. Only the crossings in front count, so four
+// of them show the next button by the count, before any timer.
+TEST_F(CraftingSceneTest, FourCrossingsInFrontCountFour) {
+    Open(1);
+    DrawBothThreads();
+    ASSERT_TRUE(StepUntil([] { return Shown("NextButtonSelectThreadToTwist"); }, 3.0f));
+    Tap(ScreenOf("NextButtonSelectThreadToTwist"));
+    TwistCounter* counter = All<TwistCounter>().front();
+    for (int drag = 0; drag < 8; ++drag) {
+        const char* grabbed = drag % 2 ? "ThreadHolder3" : "ThreadHolder1";
+        const char* across = drag % 2 ? "ThreadHolder1" : "ThreadHolder3";
+        DragHold(ScreenOf(grabbed), ScreenOf(across), 60);
+        EXPECT_EQ(counter->counter, drag / 2 + 1) << "after drag " << drag + 1;
+    }
+    EXPECT_TRUE(counter->once) << "the count, not the timer, showed the button";
+    EXPECT_TRUE(Shown("NextButtonTwistToBending"));
+}
+
+// A sideways drag over the ring spins it in place, face-on to the camera: its axis stays put and
+// it turns by the scene's 0.4 degrees per pixel.
+TEST_F(CraftingSceneTest, ASidewaysDragSpinsTheRingFaceOn) {
+    Open(1);
+    RotateBracelet* turn = All<RotateBracelet>().front();
+    turn->setEnabled(true);
+    const GameObject* model = Gameplay1Manager::get->twistedthreadRopeModel.get();
+    const engine::Vec3 axis = model->transform().forward(), along = model->transform().right();
+    const engine::Vec3 centre = model->transform().parent()->TransformPoint(
+        model->transform().parent()->gameObject().GetComponent<engine::BoxCollider>()->center());
+    const engine::Vec3 onScreen = engine::Camera::main()->WorldToScreenPoint(centre);
+    const Vec2 from(onScreen.x - 50.0f, onScreen.y);
+    Drag(from, from + Vec2(100.0f, 0.0f), 10);
+    EXPECT_GT(glm::dot(model->transform().forward(), axis), 0.9999f) << "the ring tipped";
+    EXPECT_NEAR(glm::degrees(std::acos(glm::dot(model->transform().right(), along))), 40.0f, 0.5f);
+}
+
+// The hook and decoration steps show the player what to do: the picked hook's choice is marked,
+// the NEXT button leaves the panel's hint readable, and while a charm is carried the charm
+// holders glow (the sticker holders do not), until it is let go.
+TEST_F(CraftingSceneTest, TheHookAndCharmStepsShowWhatToDo) {
+    Open(1, 11);
+    Tap(ScreenOf("UnlockStickersOkButton"));
+    DrawBothThreads();
+    ASSERT_TRUE(StepUntil([] { return Shown("NextButtonSelectThreadToTwist"); }, 3.0f));
+    Tap(ScreenOf("NextButtonSelectThreadToTwist"));
+    DragHold(ScreenOf("ThreadHolder1"), ScreenOf("ThreadHolder3"));
+    ASSERT_TRUE(StepUntil([] { return Shown("NextButtonTwistToBending"); }, 5.0f));
+    Tap(ScreenOf("NextButtonTwistToBending"));
+    ASSERT_TRUE(StepUntil([] { return Shown("HookUI"); }, 4.0f));
+    EXPECT_FALSE(Shown("Picked")) << "no hook is marked before one is picked";
+    Tap(ScreenOf("HookChoice2"));
+    Step();
+    const GameObject* picked = GameObject::Find("Picked");
+    ASSERT_NE(picked, nullptr);
+    EXPECT_EQ(picked->transform().parent()->gameObject().name, "HookChoice2");
+    const auto* hint = GameObject::Find("HookUI")->transform().Find("Hint");
+    const auto* next =
+        GameObject::Find("NextButtonCharmSticker")->GetComponent<engine::RectTransform>();
+    for (const Vec2 corner :
+         hint->gameObject().GetComponent<engine::RectTransform>()->GetScreenCorners())
+        EXPECT_FALSE(next->ContainsScreenPoint(corner)) << "the NEXT button covers the hint";
+    Tap(ScreenOf("NextButtonCharmSticker"));
+    ASSERT_TRUE(StepUntil([] { return Shown("CharmUI"); }, 6.0f));
+    EXPECT_FALSE(Shown("CharmHolder2Glow"));
+    const Vec2 from = ScreenOf("CharmChoiceStar");
+    Press(from);
+    Step();
+    MoveTo(from + Vec2(0.0f, 120.0f));
+    Step(2);
+    EXPECT_TRUE(Shown("CharmHolder2Glow"));
+    EXPECT_FALSE(Shown("StickerHolder6Glow"));
+    Release(from + Vec2(0.0f, 120.0f));
+    Step(2);
+    EXPECT_FALSE(Shown("CharmHolder2Glow"));
+}
+
 TEST_F(CraftingSceneTest, OnDayElevenACharmAndAStickerHangOnTheRing) {
     Open(1, 11);
     Tap(ScreenOf("UnlockStickersOkButton"));
@@ -332,6 +411,19 @@ TEST_F(CraftingSceneTest, OnDayElevenACharmAndAStickerHangOnTheRing) {
     Tap(ScreenOf("HookChoice2"));
     Tap(ScreenOf("NextButtonCharmSticker"));
     ASSERT_TRUE(StepUntil([] { return Shown("CharmUI"); }, 6.0f));
+    // Every holder of the ring is on the screen, clear of the panel's hint.
+    const auto* hint = GameObject::Find("CharmUI")
+                           ->transform()
+                           .Find("Hint")
+                           ->gameObject()
+                           .GetComponent<engine::RectTransform>();
+    for (const auto* holder : All<engine::BoxCollider>()) {
+        const GameObject& o = holder->gameObject();
+        if (!o.activeInHierarchy() ||
+            (!o.CompareTag("ChainAttachmentBox") && !o.CompareTag("StickerAttachmentBox")))
+            continue;
+        EXPECT_FALSE(hint->ContainsScreenPoint(ScreenOf(&o))) << o.name << " is under the hint";
+    }
     DragHold(ScreenOf("CharmChoiceStar"), ScreenOf("CharmHolder2"));
     ASSERT_TRUE(Shown("NextShowOffButton")) << "the charm did not stay on its holder";
     EXPECT_EQ(GameObject::Find("CharmHolder2")->transform().childCount(), 1);

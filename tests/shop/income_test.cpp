@@ -4,10 +4,14 @@
 #include "engine/game_object.h"
 #include "engine/png.h"
 #include "engine/ui/image.h"
+#include "flow/global_level_manager.h"
+#include "flow/level_just_completed.h"
 #include "flow/saved_keys.h"
 #include "flow/scene_map.h"
+#include "shop/fetch_bracelet_made_in_last_level.h"
 #include "shop/income_manager.h"
 #include "shop/offline_income.h"
+#include "shop/share_tying_bracelet.h"
 #include "support/game_fixture.h"
 
 using engine::GameObject;
@@ -67,6 +71,51 @@ TEST_F(IncomeTest, PayFollowsTheNewLevelAndTheVipRule) {
     EXPECT_EQ(Pref(keys::CurrentIncome), 500);
     EXPECT_EQ(income->earnedMoney->text, "$ 500");
     EXPECT_EQ(income->file, "5showcase.png");
+}
+
+// A damaged day below 1 is day 1, here as everywhere: the pay never turns negative.
+TEST_F(IncomeTest, ADayBelowOneIsPaidAsDayOne) {
+    SetPref(keys::CurrentLevel, -10);
+    BuildWinScreen();
+    EXPECT_EQ(Pref(keys::CurrentIncome), 250);
+    EXPECT_EQ(income->earnedMoney->text, "$ 250");
+    EXPECT_EQ(income->file, "0showcase.png");
+}
+
+// Day 25 stores 20 for the next level; the win screen and the shop still show day 25's
+// bracelet for the rest of the launch. A fresh launch only has the stored day to go by.
+TEST_F(IncomeTest, AfterDayTwentyFiveTheBraceletJustMadeIsShown) {
+    SetPref(keys::CurrentLevel, 25);
+    StorePicture("25showcase.png", 500, 500);
+    StorePicture("19showcase.png", 500, 500);
+    GlobalLevelManager* flow = nullptr;
+    BuildScene([&] { flow = GameObject::Create("Flow")->AddComponent<GlobalLevelManager>(); });
+    Step();
+    flow->NextLevel();
+    ASSERT_EQ(Pref(keys::CurrentLevel), 20);
+    BuildWinScreen();
+    EXPECT_EQ(Pref(keys::CurrentIncome), 1200);
+    EXPECT_EQ(income->file, "25showcase.png");
+    FetchBraceletMadeInLastLevel* frame = nullptr;
+    ShareTyingBracelet* share = nullptr;
+    BuildScene([&] {
+        GameObject* o = GameObject::Create("LastBracelet");
+        o->AddComponent<engine::Image>();
+        frame = o->AddComponent<FetchBraceletMadeInLastLevel>();
+        share = o->AddComponent<ShareTyingBracelet>();
+    });
+    Step();
+    EXPECT_EQ(frame->file, "25showcase.png");
+    EXPECT_EQ(share->shareFile, "25share.png");
+
+    level_just_completed::Forget();  // the next launch
+    BuildScene([&] {
+        GameObject* o = GameObject::Create("LastBracelet");
+        o->AddComponent<engine::Image>();
+        frame = o->AddComponent<FetchBraceletMadeInLastLevel>();
+    });
+    Step();
+    EXPECT_EQ(frame->file, "19showcase.png");
 }
 
 TEST_F(IncomeTest, NoThanksPaysTheWholeAmountAtOnceAndReturnsToTheShopTwoSecondsLater) {

@@ -1,6 +1,8 @@
 // Mode selection: entries, counts, hand-over keys, unlocks by video, cash labels.
 #include "shop/shop_ui_manager.h"
 
+#include <limits>
+
 #include "ads/ad_manager_selection.h"
 #include "engine/game_object.h"
 #include "flow/saved_keys.h"
@@ -105,22 +107,35 @@ TEST_F(ShopUIManagerTest, EveryEntryCountsAndWritesItsHandOver) {
     }
 }
 
-TEST_F(ShopUIManagerTest, CountsAndEntryIndexesAtTheirTopStayThere) {
-    constexpr int kTop = std::numeric_limits<std::int32_t>::max();
-    for (const std::string_view key : {keys::PlayRunnerGameplay, keys::CurrentPearlIndex,
-                                       keys::PlayPopitGameplay, keys::CurrentPopitIndex})
-        SetPref(key, kTop);
-    SetPref(keys::PearlGameplay, 1);
-    SetPref(keys::PopitGameplay, 1);
-    Visit()->Pearl();
-    Step();
-    EXPECT_EQ(Pref(keys::PlayRunnerGameplay), kTop);
-    EXPECT_EQ(Pref(keys::CurrentPearlIndex), kTop);
-    EXPECT_EQ(LastValue(), static_cast<float>(kTop));
-    Visit()->Popit();
-    Step();
-    EXPECT_EQ(Pref(keys::PlayPopitGameplay), kTop);
-    EXPECT_EQ(Pref(keys::CurrentPopitIndex), kTop);
+// A counter already at the largest stored value stays there instead of wrapping to a negative
+// count that would reach analytics.
+TEST_F(ShopUIManagerTest, EntryCountersStopAtTheLargestStoredValue) {
+    constexpr int kMax = std::numeric_limits<std::int32_t>::max();
+    const struct {
+        void (ShopUIManager::*enter)();
+        std::string_view unlockKey, countKey, indexKey;
+    } modes[] = {
+        {&ShopUIManager::Thread, {}, keys::PlayThreadGameplay, {}},
+        {&ShopUIManager::Popit, keys::PopitGameplay, keys::PlayPopitGameplay,
+         keys::CurrentPopitIndex},
+        {&ShopUIManager::Pearl, keys::PearlGameplay, keys::PlayRunnerGameplay,
+         keys::CurrentPearlIndex},
+    };
+    for (const auto& m : modes) {
+        SCOPED_TRACE(m.countKey);
+        if (!m.unlockKey.empty()) SetPref(m.unlockKey, 1);
+        SetPref(m.countKey, kMax);
+        if (!m.indexKey.empty()) SetPref(m.indexKey, kMax);
+        ShopUIManager* ui = Visit();
+        ui->Play();
+        (ui->*m.enter)();
+        StepSeconds(0.5f);
+        EXPECT_EQ(Pref(m.countKey), kMax);
+        EXPECT_EQ(LastValue(), static_cast<float>(kMax));
+        if (!m.indexKey.empty()) {
+            EXPECT_EQ(Pref(m.indexKey), kMax);
+        }
+    }
 }
 
 TEST_F(ShopUIManagerTest, UnlockingByVideoEntersAtOnceAndLaterVisitsWait) {

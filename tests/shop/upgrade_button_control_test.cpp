@@ -33,6 +33,8 @@ class UpgradeTest : public GameFixture {
             u->Upgrade4 = Hidden("Look4");
             u->day3 = Hidden("Day3");
             u->day6 = Hidden("Day6");
+            for (GameObject* label : {u->day3.get(), u->day6.get()})
+                GameObject::Create("Words", &label->transform())->AddComponent<engine::Text>();
             u->plusSign = GameObject::Create("Plus");
             u->upgradePriceText = u->plusSign->AddComponent<engine::Text>();
             shop->shelfUI = &u->gameObject();
@@ -78,6 +80,31 @@ TEST_F(UpgradeTest, PlusOffersTheNextStepByStageCashAndLevel) {
         Build();
         EXPECT_EQ(Offer(), row.offer);
         EXPECT_EQ(u->upgradePriceText->text, std::to_string(u->upgradePrice[row.stage]));
+    }
+}
+
+// The day labels name the day the step is really offered: the second step opens for cash on
+// day 3 but for a video only on day 4; the third opens on day 3.
+TEST_F(UpgradeTest, TheDayLabelsNameTheDayTheStepOpens) {
+    const struct {
+        int stage, cash, level;
+        const char* words;
+    } table[] = {
+        {1, 1501, 2, "Opens\nDAY 3"},
+        {1, 100, 2, "Opens\nDAY 4"},
+        {1, 100, 3, "Opens\nDAY 4"},
+        {2, 3001, 2, "Opens\nDAY 3"},
+    };
+    for (const auto& row : table) {
+        SCOPED_TRACE(testing::Message() << row.stage << " " << row.cash << " " << row.level);
+        SetPref("Shelf", row.stage);
+        SetPref(keys::CurrentLevel, row.level);
+        SetPref(keys::MyCash, row.cash);
+        Build();
+        const std::string offer = Offer();
+        ASSERT_TRUE(offer == "day3" || offer == "day6");
+        GameObject* label = offer == "day3" ? u->day3.get() : u->day6.get();
+        EXPECT_EQ(label->GetComponentInChildren<engine::Text>(true)->text, row.words);
     }
 }
 

@@ -4,10 +4,11 @@
 #include "engine/audio.h"
 #include "engine/audio_system.h"
 #include "engine/effects/particle_quad_source.h"
-#include "engine/physics/physics_system.h"
 #include "engine/input.h"
+#include "engine/physics/physics_system.h"
 #include "engine/time.h"
 #include "engine/ui/ui_system.h"
+#include "flow/level_just_completed.h"
 #include "scenes/scene_registry.h"
 
 namespace testing_support {
@@ -21,6 +22,7 @@ GameFixture::GameFixture() : services_(platform::MakeTestServices()), doubles_(s
                            "TESTATTRIBUTIONKEY00000000000000");
     doubles_.settings->Set(platform::setting::kStoreLink, std::string(kStoreLink));
     install_ = std::make_unique<platform::ScopedServicesInstall>(*services_.services);
+    level_just_completed::Forget();  // every test is a fresh launch
     engine::Audio::Reset();
     engine_ = std::make_unique<engine::Engine>();
     engine_->AddSystem(std::make_unique<engine::AnimationSystem>());

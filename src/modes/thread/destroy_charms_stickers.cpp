@@ -22,8 +22,10 @@ bool AttachedAndReleased(engine::GameObject& item) {
 
 void DestroyCharmsStickers::Update() {
     if (stopDestroy) return;
-    if (engine::Input::GetMouseButtonDown(0)) RememberPressedItem();
-    if (engine::Input::GetMouseButtonUp(0)) RemoveReleasedItem();
+    // A tap on a hung item counts wherever it lands, over a hint or a panel too.
+    constexpr auto kAnywhere = engine::PointerReach::Anywhere;
+    if (engine::Input::GetMouseButtonDown(0, kAnywhere)) RememberPressedItem();
+    if (engine::Input::GetMouseButtonUp(0, kAnywhere)) RemoveReleasedItem();
 }
 
 void DestroyCharmsStickers::RememberPressedItem() {

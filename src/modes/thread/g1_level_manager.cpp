@@ -20,7 +20,7 @@ void G1LevelManager::Start() {
 void G1LevelManager::LevelSelector() {
     auto& prefs = platform::Prefs();
     currentLevel = prefs.GetInt(keys::CurrentLevel);
-    if (currentLevel == 0) {
+    if (currentLevel < 1) {  // absent or impossible: day 1
         currentLevel = 1;
         prefs.SetInt(keys::CurrentLevel, 1);
     }

@@ -60,7 +60,7 @@ void Gameplay1Manager::Awake() {
 void Gameplay1Manager::Start() {
     auto& prefs = platform::Prefs();
     currentLevel = prefs.GetInt(keys::CurrentLevel);
-    if (currentLevel == 0) {
+    if (currentLevel < 1) {  // absent or impossible: day 1
         currentLevel = 1;
         prefs.SetInt(keys::CurrentLevel, 1);
     }
@@ -105,7 +105,7 @@ void Gameplay1Manager::NextButtonThreadSelectionToTwisting() {
 
 void Gameplay1Manager::NextButtonTwistingToBending() {
     LightHaptic();
-    currentLevel = platform::Prefs().GetInt(keys::CurrentLevel);
+    currentLevel = keys::EffectiveLevel(platform::Prefs().GetInt(keys::CurrentLevel));
     Show(twistingGuide, false);
     Show(stepIndicatorHook, true);
     Show(stepIndicatorHook2, true);

@@ -42,6 +42,7 @@ void PropDragFromPanel::OnPointerDown(engine::PointerEventData& data) {
     if (prop) engine::Destroy(prop.get());  // a second finger never leaves a stray item behind
     prop = engine::Instantiate(prefab, hit.point, prefab.rotation);
     ShowPreviews(false);
+    carrying = this;
 }
 
 void PropDragFromPanel::OnDrag(engine::PointerEventData& data) {
@@ -67,4 +68,5 @@ void PropDragFromPanel::OnPointerUp(engine::PointerEventData&) {
         hitSnapPosition = false;
     }
     prop.reset();
+    if (carrying == this) carrying.reset();
 }

@@ -15,6 +15,9 @@
 
 class PropDragFromPanel : public engine::Behaviour, public engine::PointerHandler {
   public:
+    // The choice whose item is under the finger now, if any; the holders' marks follow it.
+    static inline engine::Ref<PropDragFromPanel> carrying;
+
     engine::Prefab prefab;
     engine::Ref<engine::GameObject> prop;
     bool hitSnapPosition = false;

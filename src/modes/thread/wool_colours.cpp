@@ -23,7 +23,7 @@ int WoolColours::LevelEntryFor(std::int32_t day, std::size_t tableSize) {
 void WoolColours::Start() {
     auto& prefs = platform::Prefs();
     currentLevel = prefs.GetInt(keys::CurrentLevel);
-    if (currentLevel == 0) {
+    if (currentLevel < 1) {  // absent or impossible: day 1
         currentLevel = 1;
         prefs.SetInt(keys::CurrentLevel, 1);
     }

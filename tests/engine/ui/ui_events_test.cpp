@@ -322,11 +322,12 @@ TEST_F(ButtonClick, PressedTintLastsWhileHeld) {
 class SceneReader : public engine::Behaviour {
   public:
     std::vector<std::string> ticks;
+    engine::PointerReach reach = engine::PointerReach::Scene;
     void Update() override {
         std::string s;
-        s += engine::Input::GetMouseButtonDown(0) ? "D" : "-";
-        s += engine::Input::GetMouseButton(0) ? "H" : "-";
-        s += engine::Input::GetMouseButtonUp(0) ? "U" : "-";
+        s += engine::Input::GetMouseButtonDown(0, reach) ? "D" : "-";
+        s += engine::Input::GetMouseButton(0, reach) ? "H" : "-";
+        s += engine::Input::GetMouseButtonUp(0, reach) ? "U" : "-";
         s += engine::Input::IsPointerOverUi() ? "o" : "-";
         ticks.push_back(s);
     }
@@ -348,6 +349,24 @@ TEST_F(UiInputClaim, APressOnTheInterfaceIsHiddenFromTheSceneUntilItsRelease) {
     Press({400, 600});  // the next press, on empty space, is the scene's
     Release({400, 600});
     EXPECT_THAT(scene->ticks, ElementsAre("---o", "---o", "---o", "DH--", "--U-"));
+}
+
+// A reader of the pointer "anywhere on the screen" sees the release that ends a drag begun on
+// the interface, in the same tick as the interface does.
+TEST_F(UiInputClaim, AnAnywhereReadSeesTheInterfacesGesturesToo) {
+    ImageBox(MakeCanvas(), "panel", 0, 0, 540, 200);
+    auto* scene = engine::GameObject::Create("scene")->AddComponent<SceneReader>();
+    auto* anywhere = engine::GameObject::Create("anywhere")->AddComponent<SceneReader>();
+    anywhere->reach = engine::PointerReach::Anywhere;
+    Step();
+    scene->ticks.clear();
+    anywhere->ticks.clear();
+
+    Press({100, 100});
+    MoveTo({300, 600});
+    Release({300, 600});
+    EXPECT_THAT(scene->ticks, ElementsAre("---o", "---o", "---o"));
+    EXPECT_THAT(anywhere->ticks, ElementsAre("DH-o", "-H-o", "--Uo"));
 }
 
 TEST_F(UiInputClaim, ATapWithinOneTickIsHiddenToo) {

@@ -2,6 +2,7 @@
 // and the tap that takes an item off.
 #include "engine/prefab.h"
 #include "engine/ui/pointer_event_data.h"
+#include "engine/ui/ui.h"
 #include "modes/thread/charm_movement_bracelet.h"
 #include "modes/thread/destroy_charms_stickers.h"
 #include "modes/thread/rotate_bracelet.h"
@@ -194,6 +195,46 @@ TEST_F(DecorationTest, TheDragKeepsASnappedCharmAndDropsOneThatNeverReachedAHold
     EXPECT_FALSE(remover->Dragging);
     EXPECT_FALSE(drag->avoidMultipleBeadsInstanciate->activeSelf());
     EXPECT_EQ(haptics().PlayCount(platform::HapticType::MediumImpact), 1);
+}
+
+// The charm panel is an interface element, so the drag out of it is the interface's gesture; its
+// release still makes the hung charm removable, and one tap then takes it off.
+TEST_F(DecorationTest, OneTapTakesOffACharmDraggedOutOfThePanel) {
+    Box("Surface", {0, 0, 2}, {40, 40, 0.2f}, false);
+    GameObject* holder = Holder("ChainAttachmentBox", {2, 0, 1.8f}, Vec3(2.0f));
+    BuildScene([&] {
+        GameObject* canvasObject = GameObject::Create("Canvas");
+        canvasObject->AddComponent<engine::RectTransform>();
+        canvasObject->AddComponent<engine::Canvas>();
+        engine::RectTransform* panel = engine::CreateUiObject("Panel", &canvasObject->transform());
+        panel->anchorMin = panel->anchorMax = panel->pivot = engine::Vec2(0.0f);
+        panel->sizeDelta = {540, 150};
+        panel->gameObject().AddComponent<engine::Image>();
+        auto* drag = panel->gameObject().AddComponent<CharmMovementBracelet>();
+        drag->mask = kPickMask;
+        drag->prefab.name = "Charm";
+        drag->prefab.build = [] {
+            GameObject* item = Box("Charms", Vec3(0.0f), Vec3(0.5f));
+            GameObject::Create("Model", &item->transform());
+            item->AddComponent<ChainProperties>();
+            return item;
+        };
+    });
+    Step();
+    Press({270, 75});
+    Step();
+    for (float t : {0.25f, 0.5f, 0.75f, 1.0f}) {
+        MoveTo(glm::mix(engine::Vec2(270, 75), Screen({2, 0, 0}), t));
+        Step();
+    }
+    StepSeconds(0.6f);  // the charm has been in the finger for over half a second
+    Release(Screen({2, 0, 0}));
+    Step();
+    ASSERT_EQ(holder->transform().childCount(), 1);
+    GameObject& charm = holder->transform().GetChild(0)->gameObject();
+    EXPECT_TRUE(charm.GetComponent<ChainProperties>()->mouseUp);
+    Tap({2, 0, 1.8f}, {2, 0, 1.8f});
+    EXPECT_FALSE(charm.transform().GetChild(0)->gameObject().activeSelf());
 }
 
 TEST_F(DecorationTest, PointerEventsOnNothingCreateNothing) {

@@ -1,4 +1,6 @@
 // The thread mode's set-up for the day and the customer, and the wool colours.
+#include <limits>
+
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
 #include "flow/saved_keys.h"
@@ -63,10 +65,14 @@ TEST_F(G1LevelManagerTest, DayTiersChooseTheTopBarTheCharmStepAndTheTabs) {
     }
 }
 
-TEST_F(G1LevelManagerTest, DayZeroIsStoredAsOneAndLabelled) {
-    Build(0, 0);
-    EXPECT_EQ(Pref(keys::CurrentLevel), 1);
-    EXPECT_EQ(m->levelText->text, "DAY - 1");
+TEST_F(G1LevelManagerTest, DayZeroOrBelowIsStoredAsOneAndLabelled) {
+    for (int day : {0, -10, std::numeric_limits<std::int32_t>::min()}) {
+        SCOPED_TRACE(day);
+        Build(day, 0);
+        EXPECT_EQ(Pref(keys::CurrentLevel), 1);
+        EXPECT_EQ(m->levelText->text, "DAY - 1");
+        engine::DestroyImmediate(&m->gameObject());
+    }
 }
 
 TEST_F(G1LevelManagerTest, VipCustomerGetsTheHalloweenLookWithCharmsOnAnyDay) {
