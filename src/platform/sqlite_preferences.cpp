@@ -32,21 +32,11 @@ std::string Describe(sqlite3* db, int code) {
     return text;
 }
 
-// Codes that mean the file itself is bad, so moving it aside can help.
-bool MeansDamaged(int code, bool fileExisted) {
-    switch (code & 0xff) {
-        case SQLITE_NOTADB:
-        case SQLITE_CORRUPT:
-            return true;
-        case SQLITE_CANTOPEN:
-        case SQLITE_IOERR:
-        case SQLITE_READONLY:
-        case SQLITE_PERM:
-        case SQLITE_AUTH:
-            return fileExisted;
-        default:
-            return false;
-    }
+// Only codes that mean the file's own bytes are bad: a full disk, an I/O, permission or lock
+// error says nothing about the file, and moving it aside would throw the player's progress away.
+bool MeansDamaged(int code) {
+    const int primary = code & 0xff;
+    return primary == SQLITE_NOTADB || primary == SQLITE_CORRUPT;
 }
 
 std::string TimeStamp(std::chrono::system_clock::time_point when) {
@@ -157,6 +147,20 @@ void SetError(std::string* error, const std::string& text) {
     }
 }
 
+// SQLite would block on a pipe and fail on a folder named like its journal; either is named.
+bool CompanionsAreFiles(const fs::path& file, std::string* problem) {
+    for (const char* companion : {"-wal", "-shm"}) {
+        const fs::path path = WithSuffix(file, companion);
+        std::error_code ec;
+        const fs::file_status status = fs::status(path, ec);
+        if (fs::exists(status) && !fs::is_regular_file(status)) {
+            *problem = "'" + path.string() + "' is not a regular file";
+            return false;
+        }
+    }
+    return true;
+}
+
 }  // namespace
 
 fs::path DamagedNameFor(const fs::path& file, std::chrono::system_clock::time_point when) {
@@ -174,6 +178,10 @@ std::unique_ptr<SqlitePreferences> SqlitePreferences::Open(const fs::path& file,
                                                            std::string* error) {
     std::unique_ptr<SqlitePreferences> store(new SqlitePreferences(file, log));
     std::string problem;
+    if (!CompanionsAreFiles(file, &problem)) {
+        SetError(error, "cannot open preferences store '" + file.string() + "': " + problem);
+        return nullptr;
+    }
     ConnectResult result = store->Probe(&problem);
     if (result == ConnectResult::Ok) result = store->Connect(&problem);
     if (result == ConnectResult::Damaged) {
@@ -205,7 +213,13 @@ SqlitePreferences::~SqlitePreferences() {
 
 SqlitePreferences::ConnectResult SqlitePreferences::Probe(std::string* problem) {
     std::error_code ec;
-    if (!fs::exists(file_, ec)) return ConnectResult::Ok;
+    const fs::file_status status = fs::status(file_, ec);
+    if (!fs::exists(status)) return ConnectResult::Ok;
+    // A folder or a pipe where the store should be is no store; opening a pipe would block.
+    if (!fs::is_regular_file(status)) {
+        *problem = "not a regular file";
+        return ConnectResult::Damaged;
+    }
     const int code = ProbeExisting(file_, problem) & 0xff;
     // Only a definite verdict counts here; anything else is judged by the read-write open.
     return code == SQLITE_NOTADB || code == SQLITE_CORRUPT ? ConnectResult::Damaged
@@ -213,8 +227,6 @@ SqlitePreferences::ConnectResult SqlitePreferences::Probe(std::string* problem) 
 }
 
 SqlitePreferences::ConnectResult SqlitePreferences::Connect(std::string* problem) {
-    std::error_code ec;
-    const bool existed = fs::exists(file_, ec);
     const int flags = SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOMUTEX;
     int code = sqlite3_open_v2(file_.c_str(), &db_, flags, nullptr);
     if (code == SQLITE_OK) {
@@ -228,7 +240,7 @@ SqlitePreferences::ConnectResult SqlitePreferences::Connect(std::string* problem
     if (code == SQLITE_OK) code = LoadCache(problem);
     if (code == SQLITE_OK) return ConnectResult::Ok;
     Disconnect();
-    return MeansDamaged(code, existed) ? ConnectResult::Damaged : ConnectResult::Failed;
+    return MeansDamaged(code) ? ConnectResult::Damaged : ConnectResult::Failed;
 }
 
 int SqlitePreferences::Fail(int code, std::string* problem) {

@@ -18,8 +18,10 @@ namespace platform {
 
 class SqlitePreferences final : public Preferences {
   public:
-    // Opens or creates the store. A damaged file is moved aside (kept, with the time in its name),
-    // logged once and replaced by a fresh store. Null, with *error set, when no store can be made.
+    // Opens or creates the store. A damaged file (not a database, damaged pages, not a regular
+    // file) is moved aside (kept, with the time in its name), logged once and replaced by a fresh
+    // store. Any other failure (a full disk, an I/O, permission or lock error) leaves the file as
+    // it was: null, with *error naming the cause.
     static std::unique_ptr<SqlitePreferences> Open(const std::filesystem::path& file, Log& log,
                                                    std::string* error);
     ~SqlitePreferences() override;

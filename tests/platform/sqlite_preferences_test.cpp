@@ -6,9 +6,11 @@
 #include <gtest/gtest.h>
 #include <signal.h>
 #include <sqlite3.h>
+#include <sys/mount.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <cstdio>
 #include <fstream>
 #include <iterator>
 
@@ -285,6 +287,102 @@ TEST_F(SqlitePreferencesTest, StaleJournalOfAMovedStoreTravelsWithIt) {
     ASSERT_EQ(copies.size(), 1u);
     EXPECT_EQ(ReadAll(copies[0].string() + "-wal"), "stale journal");
 }
+
+// Troubles around a sound store; each must leave prefs.db exactly as it was and name the cause.
+struct Trouble {
+    const char* name;
+    // Makes the trouble around a saved store in folder; false when it cannot be made here.
+    bool (*make)(const fs::path& folder);
+    void (*clear)(const fs::path& folder);
+};
+
+void PrintTo(const Trouble& c, std::ostream* os) {
+    *os << c.name;
+}
+
+bool JournalIsAFolder(const fs::path& folder) {
+    fs::create_directories(folder / "prefs.db-wal" / "inside");
+    return true;
+}
+
+void RemoveJournalFolder(const fs::path& folder) {
+    fs::remove_all(folder / "prefs.db-wal");
+}
+
+// Fills the small disk the store lives on, so SQLite cannot make its journal or shared memory.
+bool DiskIsFull(const fs::path& folder) {
+    std::FILE* filler = std::fopen((folder / "filler").c_str(), "wb");
+    if (filler == nullptr) return false;
+    const std::string block(4096, 'f');
+    while (std::fwrite(block.data(), 1, block.size(), filler) == block.size()) {
+    }
+    std::fclose(filler);
+    return true;
+}
+
+void EmptyTheDisk(const fs::path& folder) {
+    fs::remove(folder / "filler");
+}
+
+// A 1 MB disk of its own, so filling it disturbs nothing else; only root may mount one.
+class SmallDisk {
+  public:
+    explicit SmallDisk(const fs::path& where) : where_(where) {
+        fs::create_directories(where_);
+        mounted_ = ::geteuid() == 0 &&
+                   ::mount("tmpfs", where_.c_str(), "tmpfs", MS_NOSUID | MS_NODEV, "size=1m") == 0;
+    }
+    ~SmallDisk() {
+        if (mounted_) ::umount2(where_.c_str(), MNT_DETACH);
+    }
+    bool Mounted() const { return mounted_; }
+
+  private:
+    fs::path where_;
+    bool mounted_ = false;
+};
+
+class TroubledStoreTest : public ::testing::TestWithParam<Trouble> {
+  protected:
+    testing::TempDir dir;
+    RecordingLog log;
+};
+
+TEST_P(TroubledStoreTest, LeavesTheStoreAsItWasAndNamesTheCause) {
+    const fs::path folder = dir / "disk";
+    SmallDisk disk(folder);
+    if (GetParam().make == DiskIsFull && !disk.Mounted())
+        GTEST_SKIP() << "a small disk needs root and a tmpfs mount, neither of which is here";
+    const fs::path file = folder / "prefs.db";
+    {
+        std::string error;
+        auto store = SqlitePreferences::Open(file, log, &error);
+        ASSERT_NE(store, nullptr) << error;
+        ASSERT_TRUE(store->SetInt("CurrentLevel", 2));
+        ASSERT_TRUE(store->SetInt("MyCash", 300));
+    }
+    const std::string saved = ReadAll(file);
+    ASSERT_TRUE(GetParam().make(folder));
+
+    std::string error;
+    EXPECT_EQ(SqlitePreferences::Open(file, log, &error), nullptr);
+    EXPECT_NE(error.find(file.string()), std::string::npos) << error;
+    EXPECT_EQ(error.find("damaged"), std::string::npos) << error;
+    EXPECT_TRUE(ReadAll(file) == saved) << "the store was changed";
+    EXPECT_TRUE(DamagedCopies(folder).empty()) << "the store was moved aside";
+
+    GetParam().clear(folder);
+    auto store = SqlitePreferences::Open(file, log, &error);
+    ASSERT_NE(store, nullptr) << error;
+    EXPECT_EQ(store->GetInt("CurrentLevel"), 2);
+    EXPECT_EQ(store->GetInt("MyCash"), 300);
+}
+
+INSTANTIATE_TEST_SUITE_P(Kinds, TroubledStoreTest,
+                         ::testing::Values(Trouble{"JournalIsAFolder", JournalIsAFolder,
+                                                   RemoveJournalFolder},
+                                           Trouble{"DiskIsFull", DiskIsFull, EmptyTheDisk}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace
 }  // namespace platform
