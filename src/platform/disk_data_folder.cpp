@@ -3,6 +3,7 @@
 
 #include <fcntl.h>
 #include <pwd.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -64,6 +65,21 @@ void SetError(std::string* error, const std::string& text) {
     if (error != nullptr) *error = text;
 }
 
+// Holds the folder itself locked: the kernel drops the lock with the process, however it ends, so
+// a killed game never blocks the next launch. -1 with *problem set when it cannot be had.
+int LockFolder(const fs::path& root, std::string* problem) {
+    const int fd = ::open(root.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (fd < 0) {
+        *problem = std::string("cannot open it: ") + std::strerror(errno);
+        return -1;
+    }
+    if (::flock(fd, LOCK_EX | LOCK_NB) == 0) return fd;
+    *problem = errno == EWOULDBLOCK ? "it is in use by another Loomique"
+                                    : std::string("cannot lock it: ") + std::strerror(errno);
+    ::close(fd);
+    return -1;
+}
+
 std::string EnvOrEmpty(const char* name) {
     const char* value = std::getenv(name);
     return value != nullptr ? value : "";
@@ -92,7 +108,16 @@ std::unique_ptr<DiskDataFolder> DiskDataFolder::Open(const fs::path& root, std::
         SetError(error, "data folder '" + root.string() + "' is not writable: " + problem);
         return nullptr;
     }
-    return std::unique_ptr<DiskDataFolder>(new DiskDataFolder(absolute));
+    const int lock = LockFolder(absolute, &problem);
+    if (lock < 0) {
+        SetError(error, "data folder '" + root.string() + "': " + problem);
+        return nullptr;
+    }
+    return std::unique_ptr<DiskDataFolder>(new DiskDataFolder(absolute, lock));
+}
+
+DiskDataFolder::~DiskDataFolder() {
+    ::close(lock_);
 }
 
 bool DiskDataFolder::Exists(std::string_view name) const {

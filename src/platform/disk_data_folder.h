@@ -12,9 +12,14 @@ namespace platform {
 
 class DiskDataFolder final : public DataFolder {
   public:
-    // Creates the folder if needed and checks that it can be written; null with *error otherwise.
+    // Creates the folder if needed, checks that it can be written and holds it locked while the
+    // object lives, so a second game on the same folder is refused; null with *error otherwise.
     static std::unique_ptr<DiskDataFolder> Open(const std::filesystem::path& root,
                                                 std::string* error);
+
+    ~DiskDataFolder() override;
+    DiskDataFolder(const DiskDataFolder&) = delete;
+    DiskDataFolder& operator=(const DiskDataFolder&) = delete;
 
     std::filesystem::path Root() const override { return root_; }
     bool Exists(std::string_view name) const override;
@@ -23,10 +28,11 @@ class DiskDataFolder final : public DataFolder {
     bool AppendLine(std::string_view name, std::string_view line) override;
 
   private:
-    explicit DiskDataFolder(std::filesystem::path root) : root_(std::move(root)) {}
+    DiskDataFolder(std::filesystem::path root, int lock) : root_(std::move(root)), lock_(lock) {}
     std::filesystem::path TempPathFor(std::string_view name);
 
     std::filesystem::path root_;
+    int lock_;  // the folder, opened and locked
     std::atomic<std::uint64_t> nextTemp_{0};
 };
 

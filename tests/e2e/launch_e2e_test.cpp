@@ -3,6 +3,7 @@
 
 #include <fstream>
 
+#include "platform/disk_data_folder.h"
 #include "support/game_process.h"
 
 using testing_support::AnalyticsLines;
@@ -92,6 +93,21 @@ TEST(LaunchEndToEnd, UnwritableDataFolderIsAClearFailure) {
     EXPECT_EQ(run.exitCode, 3);
     EXPECT_NE(run.err.find("loomique:"), std::string::npos);
     EXPECT_EQ(std::count(run.err.begin(), run.err.end(), '\n'), 1) << run.err;
+}
+
+TEST(LaunchEndToEnd, ASecondGameOnAFolderInUseRefusesToStartAndTheFirstPlaysOn) {
+    TempDir dir;
+    std::string error;
+    // The test holds the folder as a running game does.
+    auto first = platform::DiskDataFolder::Open(dir.path(), &error);
+    ASSERT_NE(first, nullptr) << error;
+    const auto second = RunLoomique(Headless(dir, {"--autoplay", "launch,quit"}));
+    EXPECT_EQ(second.exitCode, 3) << second.err;
+    EXPECT_NE(second.err.find(dir.str()), std::string::npos) << second.err;
+    EXPECT_FALSE(std::filesystem::exists(dir.path() / "prefs.db")) << "the second game wrote";
+    EXPECT_TRUE(first->Write("still-mine", {1}));
+    first.reset();
+    EXPECT_EQ(RunLoomique(Headless(dir, {"--autoplay", "launch,quit"})).exitCode, 0);
 }
 
 TEST(LaunchEndToEnd, BadCommandLinesExitWith2) {

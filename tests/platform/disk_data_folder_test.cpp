@@ -3,7 +3,10 @@
 #include "platform/disk_data_folder.h"
 
 #include <gtest/gtest.h>
+#include <signal.h>
 #include <stdlib.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include <fstream>
 #include <optional>
@@ -126,6 +129,43 @@ TEST_F(DiskDataFolderTest, LinesAppendedFromSeveralThreadsStayWhole) {
         ASSERT_EQ(line.size(), std::string("writer-0-").size() + 200) << line;
     }
     EXPECT_EQ(count, kThreads * kLines);
+}
+
+TEST_F(DiskDataFolderTest, AFolderInUseIsRefusedNamingItUntilItsHolderCloses) {
+    auto first = Open(dir / "data");
+    ASSERT_NE(first, nullptr);
+    std::string error;
+    EXPECT_EQ(DiskDataFolder::Open(dir / "data", &error), nullptr);
+    EXPECT_NE(error.find((dir / "data").string()), std::string::npos) << error;
+    EXPECT_NE(error.find("in use"), std::string::npos) << error;
+    first.reset();
+    EXPECT_NE(Open(dir / "data"), nullptr);
+}
+
+TEST_F(DiskDataFolderTest, AKilledHolderNeverBlocksTheNextOpen) {
+    int ready[2];
+    ASSERT_EQ(::pipe(ready), 0);
+    const pid_t child = ::fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+        std::string error;
+        auto held = DiskDataFolder::Open(dir / "data", &error);
+        const char done = held ? 'y' : 'n';
+        [[maybe_unused]] const auto sent = ::write(ready[1], &done, 1);
+        ::pause();
+        ::_exit(0);
+    }
+    char got = 0;
+    ASSERT_EQ(::read(ready[0], &got, 1), 1);
+    ASSERT_EQ(got, 'y');
+    std::string error;
+    EXPECT_EQ(DiskDataFolder::Open(dir / "data", &error), nullptr)
+        << "the child's lock was ignored";
+    ::kill(child, SIGKILL);
+    ::waitpid(child, nullptr, 0);
+    ::close(ready[0]);
+    ::close(ready[1]);
+    EXPECT_NE(Open(dir / "data"), nullptr);
 }
 
 TEST(DefaultDataDirTest, FollowsXdgDataHomeElseHome) {
