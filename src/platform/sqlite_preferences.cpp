@@ -23,6 +23,9 @@ constexpr const char* kUpsert =
     "INSERT INTO prefs (key, type, value) VALUES (?1, ?2, ?3)"
     " ON CONFLICT (key) DO UPDATE SET type = excluded.type, value = excluded.value";
 constexpr const char* kSelectAll = "SELECT key, type, value FROM prefs";
+// Opening may wait a while for another process; a write during play must not hold the frame.
+constexpr int kOpenBusyMilliseconds = 1000;
+constexpr int kPlayBusyMilliseconds = 4;
 
 std::string Describe(sqlite3* db, int code) {
     std::string text = sqlite3_errstr(code);
@@ -208,6 +211,11 @@ std::unique_ptr<SqlitePreferences> SqlitePreferences::Open(const fs::path& file,
 SqlitePreferences::SqlitePreferences(fs::path file, Log& log) : file_(std::move(file)), log_(log) {}
 
 SqlitePreferences::~SqlitePreferences() {
+    // One last try, waiting as long as an open would: the game is closing, no frame is held.
+    if (!unsaved_.empty() && db_ != nullptr) {
+        sqlite3_busy_timeout(db_, kOpenBusyMilliseconds);
+        NoteSaveResult(SaveUnsaved());
+    }
     Disconnect();
 }
 
@@ -231,14 +239,18 @@ SqlitePreferences::ConnectResult SqlitePreferences::Connect(std::string* problem
     int code = sqlite3_open_v2(file_.c_str(), &db_, flags, nullptr);
     if (code == SQLITE_OK) {
         sqlite3_extended_result_codes(db_, 1);
-        sqlite3_busy_timeout(db_, 1000);
+        sqlite3_busy_timeout(db_, kOpenBusyMilliseconds);
         code = ConfigureJournal(problem);
     } else {
         *problem = Describe(db_, code);
     }
     if (code == SQLITE_OK) code = PrepareSchema(problem);
     if (code == SQLITE_OK) code = LoadCache(problem);
-    if (code == SQLITE_OK) return ConnectResult::Ok;
+    if (code == SQLITE_OK) code = CheckWritable(problem);
+    if (code == SQLITE_OK) {
+        sqlite3_busy_timeout(db_, kPlayBusyMilliseconds);
+        return ConnectResult::Ok;
+    }
     Disconnect();
     return MeansDamaged(code) ? ConnectResult::Damaged : ConnectResult::Failed;
 }
@@ -282,6 +294,21 @@ int SqlitePreferences::LoadCache(std::string* problem) {
     return code == SQLITE_DONE ? SQLITE_OK : Fail(code, problem);
 }
 
+int SqlitePreferences::CheckWritable(std::string* problem) {
+    // SQLite quietly opens a file it may not write read-only; every write would then fail.
+    if (sqlite3_db_readonly(db_, "main") == 1) {
+        *problem = "the file is read-only";
+        return SQLITE_READONLY;
+    }
+    int code = sqlite3_exec(db_, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr);
+    if (code != SQLITE_OK) return Fail(code, problem);
+    code = sqlite3_exec(db_, "COMMIT", nullptr, nullptr, nullptr);
+    if (code == SQLITE_OK) return SQLITE_OK;
+    Fail(code, problem);
+    sqlite3_exec(db_, "ROLLBACK", nullptr, nullptr, nullptr);
+    return code;
+}
+
 void SqlitePreferences::LoadRow(sqlite3_stmt* row) {
     const std::string key(ColumnText(row, 0));
     const std::string_view type = ColumnText(row, 1);
@@ -310,7 +337,7 @@ void SqlitePreferences::SetBusyTimeout(std::chrono::milliseconds timeout) {
     sqlite3_busy_timeout(db_, static_cast<int>(timeout.count()));
 }
 
-bool SqlitePreferences::Write(std::string_view key, const PrefValue& value) {
+int SqlitePreferences::Upsert(std::string_view key, const PrefValue& value) {
     // A default string_view has no data; SQLite would read that as NULL rather than "".
     const char* keyText = key.data() != nullptr ? key.data() : "";
     sqlite3_bind_text(upsert_, 1, keyText, static_cast<int>(key.size()), SQLITE_STATIC);
@@ -325,17 +352,62 @@ bool SqlitePreferences::Write(std::string_view key, const PrefValue& value) {
     const int code = sqlite3_step(upsert_);
     sqlite3_reset(upsert_);
     sqlite3_clear_bindings(upsert_);
-    if (code != SQLITE_DONE) {
-        log_.Write(LogLevel::Warn, "preferences store: could not write key '" + std::string(key) +
-                                       "': " + Describe(db_, code));
-        return false;
+    return code == SQLITE_DONE ? SQLITE_OK : code;
+}
+
+int SqlitePreferences::SaveUnsaved() {
+    int code = sqlite3_exec(db_, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr);
+    for (auto it = unsaved_.begin(); code == SQLITE_OK && it != unsaved_.end(); ++it) {
+        code = Upsert(it->first, it->second);
     }
+    if (code == SQLITE_OK) code = sqlite3_exec(db_, "COMMIT", nullptr, nullptr, nullptr);
+    if (code != SQLITE_OK) {
+        sqlite3_exec(db_, "ROLLBACK", nullptr, nullptr, nullptr);
+        return code;
+    }
+    unsaved_.clear();
+    return SQLITE_OK;
+}
+
+bool SqlitePreferences::RetryDue() const {
+    return std::chrono::steady_clock::now() - lastFailure_ >= retryInterval_;
+}
+
+void SqlitePreferences::NoteSaveResult(int code) {
+    if (code == SQLITE_OK) {
+        if (toldNotSaving_)
+            log_.Write(LogLevel::Info, "preferences store: progress is saved again");
+        toldNotSaving_ = false;
+        return;
+    }
+    lastFailure_ = std::chrono::steady_clock::now();
+    if (toldNotSaving_) return;
+    toldNotSaving_ = true;
+    log_.Write(LogLevel::Warn, "preferences store: progress is not being saved (" +
+                                   Describe(db_, code) + "); it is kept and saving is retried");
+}
+
+bool SqlitePreferences::Write(std::string_view key, const PrefValue& value) {
     if (auto it = cache_.find(key); it != cache_.end()) {
         it->second = value;
     } else {
         cache_.emplace(std::string(key), value);
     }
-    return true;
+    const bool failing = !unsaved_.empty();
+    unsaved_.insert_or_assign(std::string(key), value);
+    // While saving fails, new writes wait for the next retry instead of each holding the frame.
+    if (failing && !RetryDue()) return false;
+    const int code = SaveUnsaved();
+    NoteSaveResult(code);
+    return code == SQLITE_OK;
+}
+
+bool SqlitePreferences::SavePending() {
+    if (unsaved_.empty()) return true;
+    if (!RetryDue()) return false;
+    const int code = SaveUnsaved();
+    NoteSaveResult(code);
+    return code == SQLITE_OK;
 }
 
 std::int32_t SqlitePreferences::GetInt(std::string_view key) const {
