@@ -13,6 +13,7 @@
 #include <system_error>
 
 #include "platform/file_names.h"
+#include "platform/services.h"
 
 namespace platform {
 namespace {
@@ -63,6 +64,23 @@ bool ProbeWritable(const fs::path& root, std::string* problem) {
 
 void SetError(std::string* error, const std::string& text) {
     if (error != nullptr) *error = text;
+}
+
+// Opens only a regular file. O_NONBLOCK keeps a pipe from holding open() for ever; the check
+// after it keeps anything but a plain file from being read or written. -1 otherwise, and
+// *special tells whether something other than a plain file stood there.
+int OpenRegular(const fs::path& path, int flags, bool* special) {
+    *special = false;
+    const int fd = ::open(path.c_str(), flags | O_NONBLOCK | O_CLOEXEC, 0644);
+    if (fd < 0) {
+        *special = errno == ENXIO || errno == EISDIR;  // a pipe with no reader, a folder
+        return -1;
+    }
+    struct stat info {};
+    if (::fstat(fd, &info) == 0 && S_ISREG(info.st_mode)) return fd;
+    *special = true;
+    ::close(fd);
+    return -1;
 }
 
 // Holds the folder itself locked: the kernel drops the lock with the process, however it ends, so
@@ -127,20 +145,21 @@ bool DiskDataFolder::Exists(std::string_view name) const {
 
 std::optional<std::vector<std::uint8_t>> DiskDataFolder::Read(std::string_view name) const {
     if (!IsPlainFileName(name)) return std::nullopt;
-    const fs::path path = root_ / name;
-    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
-    if (fd < 0) return std::nullopt;
-    struct stat info {};
-    std::optional<std::vector<std::uint8_t>> bytes;
-    if (::fstat(fd, &info) == 0 && S_ISREG(info.st_mode)) {
-        bytes.emplace();
-        std::uint8_t buffer[64 * 1024];
-        ssize_t got = 0;
-        while ((got = ::read(fd, buffer, sizeof buffer)) > 0 || (got < 0 && errno == EINTR)) {
-            if (got > 0) bytes->insert(bytes->end(), buffer, buffer + got);
-        }
-        if (got < 0) bytes.reset();
+    bool special = false;
+    const int fd = OpenRegular(root_ / name, O_RDONLY, &special);
+    if (fd < 0) {
+        if (special)
+            LogWarn("data folder: '" + std::string(name) + "' is not a plain file; skipped");
+        return std::nullopt;
     }
+    std::optional<std::vector<std::uint8_t>> bytes;
+    bytes.emplace();
+    std::uint8_t buffer[64 * 1024];
+    ssize_t got = 0;
+    while ((got = ::read(fd, buffer, sizeof buffer)) > 0 || (got < 0 && errno == EINTR)) {
+        if (got > 0) bytes->insert(bytes->end(), buffer, buffer + got);
+    }
+    if (got < 0) bytes.reset();
     ::close(fd);
     return bytes;
 }
@@ -160,8 +179,8 @@ bool DiskDataFolder::Write(std::string_view name, const std::vector<std::uint8_t
 
 bool DiskDataFolder::AppendLine(std::string_view name, std::string_view line) {
     if (!IsPlainFileName(name) || line.find('\n') != std::string_view::npos) return false;
-    const fs::path path = root_ / name;
-    const int fd = ::open(path.c_str(), O_WRONLY | O_APPEND | O_CREAT | O_CLOEXEC, 0644);
+    bool special = false;
+    const int fd = OpenRegular(root_ / name, O_WRONLY | O_APPEND | O_CREAT, &special);
     if (fd < 0) return false;
     std::string whole(line);
     whole += '\n';

@@ -1,5 +1,6 @@
 // The real binary, headless, on fresh data folders.
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <fstream>
 
@@ -108,6 +109,15 @@ TEST(LaunchEndToEnd, ASecondGameOnAFolderInUseRefusesToStartAndTheFirstPlaysOn) 
     EXPECT_TRUE(first->Write("still-mine", {1}));
     first.reset();
     EXPECT_EQ(RunLoomique(Headless(dir, {"--autoplay", "launch,quit"})).exitCode, 0);
+}
+
+TEST(LaunchEndToEnd, PipesNamedLikeThePicturesTheLogAndAnalyticsNeverStopTheGame) {
+    TempDir dir;
+    for (const char* name : {"1showcase.png", "1share.png", "analytics.jsonl", "loomique.log"})
+        ASSERT_EQ(::mkfifo((dir.path() / name).c_str(), 0644), 0) << name;
+    const auto run = RunLoomique(Headless(dir, {"--autoplay", "launch,showcase,quit"}));
+    EXPECT_EQ(run.exitCode, 0) << run.err;
+    EXPECT_NE(run.err.find("loomique.log"), std::string::npos) << "the skipped log is not named";
 }
 
 TEST(LaunchEndToEnd, BadCommandLinesExitWith2) {

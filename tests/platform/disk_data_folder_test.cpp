@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 #include <signal.h>
 #include <stdlib.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -15,6 +16,7 @@
 #include <thread>
 
 #include "temp_dir.h"
+#include "without_blocking.h"
 
 namespace platform {
 namespace {
@@ -166,6 +168,20 @@ TEST_F(DiskDataFolderTest, AKilledHolderNeverBlocksTheNextOpen) {
     ::close(ready[0]);
     ::close(ready[1]);
     EXPECT_NE(Open(dir / "data"), nullptr);
+}
+
+TEST_F(DiskDataFolderTest, PipesAndFoldersAreNeitherReadNorAppendedToAndNeverBlock) {
+    auto folder = Open(dir.Path());
+    ASSERT_EQ(::mkfifo((dir / "1showcase.png").c_str(), 0644), 0);
+    ASSERT_EQ(::mkfifo((dir / "analytics.jsonl").c_str(), 0644), 0);
+    fs::create_directories(dir / "2showcase.png");
+    const auto outcome = testing::RunWithoutBlocking([&] {
+        return !folder->Exists("1showcase.png") && !folder->Read("1showcase.png") &&
+               !folder->AppendLine("analytics.jsonl", "{}") && !folder->Read("2showcase.png");
+    });
+    EXPECT_EQ(outcome, testing::Outcome::Passed)
+        << (outcome == testing::Outcome::Blocked ? "blocked on a pipe" : "a pipe was used");
+    EXPECT_TRUE(fs::is_fifo(dir / "analytics.jsonl")) << "the pipe was replaced";
 }
 
 TEST(DefaultDataDirTest, FollowsXdgDataHomeElseHome) {

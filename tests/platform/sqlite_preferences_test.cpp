@@ -7,6 +7,7 @@
 #include <signal.h>
 #include <sqlite3.h>
 #include <sys/mount.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -293,6 +294,10 @@ void Folder(const fs::path& file) {
     fs::create_directories(file / "inside");
 }
 
+void Pipe(const fs::path& file) {
+    ::mkfifo(file.c_str(), 0644);
+}
+
 class DamagedStoreTest : public SqlitePreferencesTest,
                          public ::testing::WithParamInterface<Damage> {};
 
@@ -331,7 +336,8 @@ INSTANTIATE_TEST_SUITE_P(Kinds, DamagedStoreTest,
                                            Damage{"HeaderThenGarbage", HeaderThenGarbage, true},
                                            Damage{"CorruptedPages", CorruptedPages, true},
                                            Damage{"ForeignDatabase", ForeignDatabase, true},
-                                           Damage{"Folder", Folder, false}),
+                                           Damage{"Folder", Folder, false},
+                                           Damage{"Pipe", Pipe, false}),
                          [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(SqlitePreferencesTest, StaleJournalOfAMovedStoreTravelsWithIt) {
