@@ -143,13 +143,20 @@ bool DiskDataFolder::Exists(std::string_view name) const {
     return IsPlainFileName(name) && fs::is_regular_file(root_ / name, ec);
 }
 
-std::optional<std::vector<std::uint8_t>> DiskDataFolder::Read(std::string_view name) const {
+std::optional<std::vector<std::uint8_t>> DiskDataFolder::Read(std::string_view name,
+                                                              std::size_t maxBytes) const {
     if (!IsPlainFileName(name)) return std::nullopt;
     bool special = false;
     const int fd = OpenRegular(root_ / name, O_RDONLY, &special);
     if (fd < 0) {
         if (special)
             LogWarn("data folder: '" + std::string(name) + "' is not a plain file; skipped");
+        return std::nullopt;
+    }
+    struct stat info {};
+    if (::fstat(fd, &info) != 0 || static_cast<std::uintmax_t>(info.st_size) > maxBytes) {
+        LogWarn("data folder: '" + std::string(name) + "' is larger than any such file; skipped");
+        ::close(fd);
         return std::nullopt;
     }
     std::optional<std::vector<std::uint8_t>> bytes;

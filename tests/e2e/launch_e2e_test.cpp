@@ -1,5 +1,6 @@
 // The real binary, headless, on fresh data folders.
 #include <gtest/gtest.h>
+#include <sys/resource.h>
 #include <sys/stat.h>
 
 #include <fstream>
@@ -118,6 +119,17 @@ TEST(LaunchEndToEnd, PipesNamedLikeThePicturesTheLogAndAnalyticsNeverStopTheGame
     const auto run = RunLoomique(Headless(dir, {"--autoplay", "launch,showcase,quit"}));
     EXPECT_EQ(run.exitCode, 0) << run.err;
     EXPECT_NE(run.err.find("loomique.log"), std::string::npos) << "the skipped log is not named";
+}
+
+TEST(LaunchEndToEnd, AHugeFileNamedLikeAPictureIsSkippedUnread) {
+    TempDir dir;
+    std::ofstream(dir.path() / "1showcase.png").close();
+    std::filesystem::resize_file(dir.path() / "1showcase.png", std::uintmax_t{2} << 30);
+    const auto run = RunLoomique(Headless(dir, {"--autoplay", "launch,showcase,quit"}));
+    EXPECT_EQ(run.exitCode, 0) << run.err;
+    rusage used{};
+    ::getrusage(RUSAGE_CHILDREN, &used);
+    EXPECT_LT(used.ru_maxrss, 300 * 1024) << "peak kilobytes of the game";
 }
 
 TEST(LaunchEndToEnd, BadCommandLinesExitWith2) {

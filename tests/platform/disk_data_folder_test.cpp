@@ -184,6 +184,17 @@ TEST_F(DiskDataFolderTest, PipesAndFoldersAreNeitherReadNorAppendedToAndNeverBlo
     EXPECT_TRUE(fs::is_fifo(dir / "analytics.jsonl")) << "the pipe was replaced";
 }
 
+TEST_F(DiskDataFolderTest, AFileLargerThanAskedIsRefusedUnread) {
+    auto folder = Open(dir.Path());
+    ASSERT_TRUE(folder->Write("1showcase.png", std::vector<std::uint8_t>(100, 7)));
+    EXPECT_EQ(folder->Read("1showcase.png", 100)->size(), 100u);
+    EXPECT_FALSE(folder->Read("1showcase.png", 99));
+    // Two gigabytes that take no disk: reading them would take the memory.
+    std::ofstream(dir / "2showcase.png").close();
+    fs::resize_file(dir / "2showcase.png", std::uintmax_t{2} << 30);
+    EXPECT_FALSE(folder->Read("2showcase.png", std::size_t{96} << 20));
+}
+
 TEST(DefaultDataDirTest, FollowsXdgDataHomeElseHome) {
     ScopedEnv home("HOME", "/home/player");
     {
