@@ -98,6 +98,26 @@ int LockFolder(const fs::path& root, std::string* problem) {
     return -1;
 }
 
+bool AllDigits(std::string_view text) {
+    return !text.empty() && text.find_first_not_of("0123456789") == std::string_view::npos;
+}
+
+// Removes what writes cut short by a kill left behind; only called with the folder locked, so
+// no other game can be writing them.
+void RemoveUnfinishedWrites(const fs::path& root) {
+    std::error_code ec;
+    int removed = 0;
+    for (const auto& entry : fs::directory_iterator(root, ec)) {
+        const std::string name = entry.path().filename().string();
+        if (IsUnfinishedWriteName(name) && entry.is_regular_file(ec) && !entry.is_symlink(ec) &&
+            fs::remove(entry.path(), ec)) {
+            ++removed;
+        }
+    }
+    if (removed > 0)
+        LogInfo("data folder: removed " + std::to_string(removed) + " unfinished write(s)");
+}
+
 std::string EnvOrEmpty(const char* name) {
     const char* value = std::getenv(name);
     return value != nullptr ? value : "";
@@ -131,6 +151,7 @@ std::unique_ptr<DiskDataFolder> DiskDataFolder::Open(const fs::path& root, std::
         SetError(error, "data folder '" + root.string() + "': " + problem);
         return nullptr;
     }
+    RemoveUnfinishedWrites(absolute);
     return std::unique_ptr<DiskDataFolder>(new DiskDataFolder(absolute, lock));
 }
 
@@ -198,8 +219,17 @@ bool DiskDataFolder::AppendLine(std::string_view name, std::string_view line) {
 }
 
 fs::path DiskDataFolder::TempPathFor(std::string_view name) {
-    return root_ / (std::string(name) + ".tmp-" + std::to_string(::getpid()) + "-" +
+    return root_ / (std::string(name) + std::string(kTempMark) + std::to_string(::getpid()) + "-" +
                     std::to_string(nextTemp_++));
+}
+
+bool IsUnfinishedWriteName(std::string_view file) {
+    const std::size_t mark = file.rfind(kTempMark);
+    if (mark == std::string_view::npos || mark == 0) return false;
+    const std::string_view numbers = file.substr(mark + kTempMark.size());
+    const std::size_t dash = numbers.find('-');
+    return dash != std::string_view::npos && AllDigits(numbers.substr(0, dash)) &&
+           AllDigits(numbers.substr(dash + 1));
 }
 
 fs::path DefaultDataDir() {

@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <memory>
 #include <string>
+#include <string_view>
 
 #include "platform/data_folder.h"
 
@@ -36,6 +37,11 @@ class DiskDataFolder final : public DataFolder {
     int lock_;  // the folder, opened and locked
     std::atomic<std::uint64_t> nextTemp_{0};
 };
+
+// A write goes to "<name>.tmp-<process>-<n>" first and is renamed when whole.
+inline constexpr std::string_view kTempMark = ".tmp-";
+// True for the temporary names above; a kill mid-write leaves one, removed at the next Open.
+bool IsUnfinishedWriteName(std::string_view file);
 
 // $XDG_DATA_HOME/loomique, else ~/.local/share/loomique.
 std::filesystem::path DefaultDataDir();

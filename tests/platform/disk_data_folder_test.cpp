@@ -195,6 +195,21 @@ TEST_F(DiskDataFolderTest, AFileLargerThanAskedIsRefusedUnread) {
     EXPECT_FALSE(folder->Read("2showcase.png", std::size_t{96} << 20));
 }
 
+TEST_F(DiskDataFolderTest, WritesCutShortByAKillAreRemovedAtOpenAndNothingElse) {
+    const std::vector<std::string> unfinished = {"1showcase.png.tmp-12345-0",
+                                                 "2share.png.tmp-1-17"};
+    const std::set<std::string> kept = {"1showcase.png",  "notes.tmp-abc", "x.png.tmp-12",
+                                        "y.png.tmp-1-2a", ".tmp-1-2",      "prefs.db"};
+    for (const std::string& name : unfinished) std::ofstream(dir / name) << "half";
+    for (const std::string& name : kept) std::ofstream(dir / name) << "whole";
+    fs::create_directories(dir / "album.tmp-1-2");
+    std::set<std::string> expected = kept;
+    expected.insert("album.tmp-1-2");
+
+    ASSERT_NE(Open(dir.Path()), nullptr);
+    EXPECT_EQ(Listing(dir.Path()), expected);
+}
+
 TEST(DefaultDataDirTest, FollowsXdgDataHomeElseHome) {
     ScopedEnv home("HOME", "/home/player");
     {
