@@ -238,11 +238,15 @@ fs::path DefaultDataDir() {
     if (!dataHome.empty() && fs::path(dataHome).is_absolute()) {
         return fs::path(dataHome) / "loomique";
     }
+    return HomeFolder() / ".local" / "share" / "loomique";
+}
+
+fs::path HomeFolder() {
     std::string home = EnvOrEmpty("HOME");
     if (home.empty()) {
         if (const passwd* entry = ::getpwuid(::getuid()); entry != nullptr) home = entry->pw_dir;
     }
-    return fs::path(home.empty() ? "." : home) / ".local" / "share" / "loomique";
+    return home.empty() ? fs::path(".") : fs::path(home);
 }
 
 }  // namespace platform

@@ -45,5 +45,7 @@ bool IsUnfinishedWriteName(std::string_view file);
 
 // $XDG_DATA_HOME/loomique, else ~/.local/share/loomique.
 std::filesystem::path DefaultDataDir();
+// $HOME, else the user's home in the password database, else the working folder.
+std::filesystem::path HomeFolder();
 
 }  // namespace platform
