@@ -18,6 +18,7 @@
 #include "flow/scene_map.h"
 #include "platform/desktop_services.h"
 #include "platform/sdk_time.h"
+#include "platform/services.h"
 #include "scenes/scene_registry.h"
 
 namespace app {
@@ -128,6 +129,7 @@ int RunLoop(engine::Engine& engine, autoplay::Autoplay* plan, FramePacer& pacer,
         }
         io.window.PumpEvents(engine);
         engine.Tick(pacer.NextDelta());
+        platform::Prefs().SavePending();
         if (io.sdkTime) io.sdkTime->Set(engine::Time::unscaledTimeAsDouble());
         std::string error;
         if (!io.capture.TakeDue(engine::Time::timeAsDouble(), io.renderer, &error)) {

@@ -44,9 +44,11 @@ ParsedCommandLine Fail(std::string message) {
 std::optional<std::string> ApplyNumbers(const CLI::App& cli, const RawOptions& raw,
                                         LaunchOptions& out) {
     if (cli.count("--fixed-dt")) {
-        if (!(raw.fixedDt > 0.0 && raw.fixedDt <= 1.0))
-            return "--fixed-dt must be in (0, 1] seconds";
-        out.fixedDt = static_cast<float>(raw.fixedDt);
+        // Checked as the float the loop uses: a tiny double becomes 0 and time would never pass.
+        const float seconds = static_cast<float>(raw.fixedDt);
+        if (!(raw.fixedDt > 0.0 && raw.fixedDt <= 1.0) || !std::isnormal(seconds))
+            return "--fixed-dt must be in (0, 1] seconds, at least 1.2e-38";
+        out.fixedDt = seconds;
     }
     if (cli.count("--max-frames")) {
         if (raw.maxFrames < 1) return "--max-frames must be at least 1";

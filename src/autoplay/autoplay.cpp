@@ -5,6 +5,7 @@
 
 #include "autoplay/core_steps.h"
 #include "autoplay/runner_steps.h"
+#include "autoplay/monkey_steps.h"
 #include "autoplay/shop_steps.h"
 #include "autoplay/thread_steps.h"
 #include "engine/time.h"
@@ -26,6 +27,7 @@ constexpr std::array kStepFiles{
     RegisterShopSteps,
     RegisterThreadSteps,
     RegisterRunnerSteps,
+    RegisterMonkeySteps,
 };
 
 std::vector<std::string> Split(std::string_view text, char separator) {

@@ -147,6 +147,13 @@ std::optional<Texture> DecodePng(std::span<const std::uint8_t> bytes) {
 }
 
 bool SavePng(const Texture& texture, const std::filesystem::path& path, std::string* error) {
+    // The rename would put a picture in place of a device, a pipe or a folder's name.
+    std::error_code ec;
+    const std::filesystem::file_status status = std::filesystem::status(path, ec);
+    if (std::filesystem::exists(status) && !std::filesystem::is_regular_file(status)) {
+        *error = "cannot write " + path.string() + ": it exists and is not a plain file";
+        return false;
+    }
     const std::vector<std::uint8_t> bytes = EncodePng(texture);
     if (bytes.empty()) {
         *error = "cannot encode an empty picture as " + path.string();

@@ -12,9 +12,14 @@
 
 namespace engine {
 
-// Largest picture DecodePng accepts, so a forged header cannot make it allocate gigabytes.
-inline constexpr int kMaxPngSide = 16384;
-inline constexpr std::int64_t kMaxPngPixels = std::int64_t{8192} * 8192;
+// Largest picture DecodePng accepts, so a forged header cannot make it allocate gigabytes. The
+// game's own pictures are at most 4096 x 4096 (a few hundred pixels in practice); the sides get
+// a margin for odd shapes.
+inline constexpr int kMaxPngSide = 8192;
+inline constexpr std::int64_t kMaxPngPixels = std::int64_t{4096} * 4096;
+// Largest picture file worth reading: the largest picture above stored without any compression
+// (4 bytes a pixel, one filter byte a row, deflate's framing) is about 64 MiB.
+inline constexpr std::size_t kMaxPngFileBytes = std::size_t{96} << 20;
 
 // Empty when the texture has no pixels.
 std::vector<std::uint8_t> EncodePng(const Texture& texture);

@@ -6,6 +6,8 @@
 #include <cstdlib>
 #include <system_error>
 
+#include "platform/disk_data_folder.h"
+
 namespace platform {
 namespace fs = std::filesystem;
 
@@ -23,8 +25,7 @@ fs::path DesktopShareSheet::DefaultPicturesDir() {
     if (pictures != nullptr && fs::path(pictures).is_absolute()) {
         return fs::path(pictures) / "Loomique";
     }
-    const char* home = std::getenv("HOME");
-    return fs::path(home != nullptr && *home != '\0' ? home : ".") / "Pictures" / "Loomique";
+    return HomeFolder() / "Pictures" / "Loomique";
 }
 
 bool DesktopShareSheet::Share(const ShareRequest& request) {

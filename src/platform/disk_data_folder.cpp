@@ -3,6 +3,7 @@
 
 #include <fcntl.h>
 #include <pwd.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -12,6 +13,7 @@
 #include <system_error>
 
 #include "platform/file_names.h"
+#include "platform/services.h"
 
 namespace platform {
 namespace {
@@ -64,6 +66,58 @@ void SetError(std::string* error, const std::string& text) {
     if (error != nullptr) *error = text;
 }
 
+// Opens only a regular file. O_NONBLOCK keeps a pipe from holding open() for ever; the check
+// after it keeps anything but a plain file from being read or written. -1 otherwise, and
+// *special tells whether something other than a plain file stood there.
+int OpenRegular(const fs::path& path, int flags, bool* special) {
+    *special = false;
+    const int fd = ::open(path.c_str(), flags | O_NONBLOCK | O_CLOEXEC, 0644);
+    if (fd < 0) {
+        *special = errno == ENXIO || errno == EISDIR;  // a pipe with no reader, a folder
+        return -1;
+    }
+    struct stat info {};
+    if (::fstat(fd, &info) == 0 && S_ISREG(info.st_mode)) return fd;
+    *special = true;
+    ::close(fd);
+    return -1;
+}
+
+// Holds the folder itself locked: the kernel drops the lock with the process, however it ends, so
+// a killed game never blocks the next launch. -1 with *problem set when it cannot be had.
+int LockFolder(const fs::path& root, std::string* problem) {
+    const int fd = ::open(root.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (fd < 0) {
+        *problem = std::string("cannot open it: ") + std::strerror(errno);
+        return -1;
+    }
+    if (::flock(fd, LOCK_EX | LOCK_NB) == 0) return fd;
+    *problem = errno == EWOULDBLOCK ? "it is in use by another Loomique"
+                                    : std::string("cannot lock it: ") + std::strerror(errno);
+    ::close(fd);
+    return -1;
+}
+
+bool AllDigits(std::string_view text) {
+    return !text.empty() && text.find_first_not_of("0123456789") == std::string_view::npos;
+}
+
+// Removes what writes cut short by a kill left behind; only called with the folder locked, so
+// no other game can be writing them.
+void RemoveUnfinishedWrites(const fs::path& root) {
+    std::error_code ec;
+    int removed = 0;
+    for (const auto& entry : fs::directory_iterator(root, ec)) {
+        const std::string name = entry.path().filename().string();
+        if (IsUnfinishedWriteName(name) && entry.is_regular_file(ec) && !entry.is_symlink(ec) &&
+            fs::remove(entry.path(), ec)) {
+            ++removed;
+        }
+    }
+    if (removed > 0)
+        LogInfo("data folder: removed " + std::to_string(removed) + " unfinished write(s)");
+}
+
 std::string EnvOrEmpty(const char* name) {
     const char* value = std::getenv(name);
     return value != nullptr ? value : "";
@@ -92,7 +146,17 @@ std::unique_ptr<DiskDataFolder> DiskDataFolder::Open(const fs::path& root, std::
         SetError(error, "data folder '" + root.string() + "' is not writable: " + problem);
         return nullptr;
     }
-    return std::unique_ptr<DiskDataFolder>(new DiskDataFolder(absolute));
+    const int lock = LockFolder(absolute, &problem);
+    if (lock < 0) {
+        SetError(error, "data folder '" + root.string() + "': " + problem);
+        return nullptr;
+    }
+    RemoveUnfinishedWrites(absolute);
+    return std::unique_ptr<DiskDataFolder>(new DiskDataFolder(absolute, lock));
+}
+
+DiskDataFolder::~DiskDataFolder() {
+    ::close(lock_);
 }
 
 bool DiskDataFolder::Exists(std::string_view name) const {
@@ -100,22 +164,30 @@ bool DiskDataFolder::Exists(std::string_view name) const {
     return IsPlainFileName(name) && fs::is_regular_file(root_ / name, ec);
 }
 
-std::optional<std::vector<std::uint8_t>> DiskDataFolder::Read(std::string_view name) const {
+std::optional<std::vector<std::uint8_t>> DiskDataFolder::Read(std::string_view name,
+                                                              std::size_t maxBytes) const {
     if (!IsPlainFileName(name)) return std::nullopt;
-    const fs::path path = root_ / name;
-    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
-    if (fd < 0) return std::nullopt;
-    struct stat info {};
-    std::optional<std::vector<std::uint8_t>> bytes;
-    if (::fstat(fd, &info) == 0 && S_ISREG(info.st_mode)) {
-        bytes.emplace();
-        std::uint8_t buffer[64 * 1024];
-        ssize_t got = 0;
-        while ((got = ::read(fd, buffer, sizeof buffer)) > 0 || (got < 0 && errno == EINTR)) {
-            if (got > 0) bytes->insert(bytes->end(), buffer, buffer + got);
-        }
-        if (got < 0) bytes.reset();
+    bool special = false;
+    const int fd = OpenRegular(root_ / name, O_RDONLY, &special);
+    if (fd < 0) {
+        if (special)
+            LogWarn("data folder: '" + std::string(name) + "' is not a plain file; skipped");
+        return std::nullopt;
     }
+    struct stat info {};
+    if (::fstat(fd, &info) != 0 || static_cast<std::uintmax_t>(info.st_size) > maxBytes) {
+        LogWarn("data folder: '" + std::string(name) + "' is larger than any such file; skipped");
+        ::close(fd);
+        return std::nullopt;
+    }
+    std::optional<std::vector<std::uint8_t>> bytes;
+    bytes.emplace();
+    std::uint8_t buffer[64 * 1024];
+    ssize_t got = 0;
+    while ((got = ::read(fd, buffer, sizeof buffer)) > 0 || (got < 0 && errno == EINTR)) {
+        if (got > 0) bytes->insert(bytes->end(), buffer, buffer + got);
+    }
+    if (got < 0) bytes.reset();
     ::close(fd);
     return bytes;
 }
@@ -135,8 +207,8 @@ bool DiskDataFolder::Write(std::string_view name, const std::vector<std::uint8_t
 
 bool DiskDataFolder::AppendLine(std::string_view name, std::string_view line) {
     if (!IsPlainFileName(name) || line.find('\n') != std::string_view::npos) return false;
-    const fs::path path = root_ / name;
-    const int fd = ::open(path.c_str(), O_WRONLY | O_APPEND | O_CREAT | O_CLOEXEC, 0644);
+    bool special = false;
+    const int fd = OpenRegular(root_ / name, O_WRONLY | O_APPEND | O_CREAT, &special);
     if (fd < 0) return false;
     std::string whole(line);
     whole += '\n';
@@ -147,8 +219,17 @@ bool DiskDataFolder::AppendLine(std::string_view name, std::string_view line) {
 }
 
 fs::path DiskDataFolder::TempPathFor(std::string_view name) {
-    return root_ / (std::string(name) + ".tmp-" + std::to_string(::getpid()) + "-" +
+    return root_ / (std::string(name) + std::string(kTempMark) + std::to_string(::getpid()) + "-" +
                     std::to_string(nextTemp_++));
+}
+
+bool IsUnfinishedWriteName(std::string_view file) {
+    const std::size_t mark = file.rfind(kTempMark);
+    if (mark == std::string_view::npos || mark == 0) return false;
+    const std::string_view numbers = file.substr(mark + kTempMark.size());
+    const std::size_t dash = numbers.find('-');
+    return dash != std::string_view::npos && AllDigits(numbers.substr(0, dash)) &&
+           AllDigits(numbers.substr(dash + 1));
 }
 
 fs::path DefaultDataDir() {
@@ -157,11 +238,15 @@ fs::path DefaultDataDir() {
     if (!dataHome.empty() && fs::path(dataHome).is_absolute()) {
         return fs::path(dataHome) / "loomique";
     }
+    return HomeFolder() / ".local" / "share" / "loomique";
+}
+
+fs::path HomeFolder() {
     std::string home = EnvOrEmpty("HOME");
     if (home.empty()) {
         if (const passwd* entry = ::getpwuid(::getuid()); entry != nullptr) home = entry->pw_dir;
     }
-    return fs::path(home.empty() ? "." : home) / ".local" / "share" / "loomique";
+    return home.empty() ? fs::path(".") : fs::path(home);
 }
 
 }  // namespace platform

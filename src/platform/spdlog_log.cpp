@@ -39,7 +39,13 @@ spdlog::level::level_enum ToSpdlog(LogLevel level) {
 SpdlogLog::SpdlogLog(LogLevel level, const std::filesystem::path& file) : level_(level) {
     std::vector<spdlog::sink_ptr> sinks{std::make_shared<spdlog::sinks::stderr_sink_mt>()};
     std::string fileProblem;
-    if (!file.empty()) {
+    std::error_code ec;
+    const std::filesystem::file_status status = std::filesystem::status(file, ec);
+    if (!file.empty() && std::filesystem::exists(status) &&
+        !std::filesystem::is_regular_file(status)) {
+        // Opening a pipe to append would hold the launch until someone reads it.
+        fileProblem = "not a plain file";
+    } else if (!file.empty()) {
         try {
             sinks.push_back(std::make_shared<spdlog::sinks::rotating_file_sink_mt>(
                 file.string(), kLogFileBytes, kLogFilesKept));

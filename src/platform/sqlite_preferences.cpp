@@ -23,6 +23,9 @@ constexpr const char* kUpsert =
     "INSERT INTO prefs (key, type, value) VALUES (?1, ?2, ?3)"
     " ON CONFLICT (key) DO UPDATE SET type = excluded.type, value = excluded.value";
 constexpr const char* kSelectAll = "SELECT key, type, value FROM prefs";
+// Opening may wait a while for another process; a write during play must not hold the frame.
+constexpr int kOpenBusyMilliseconds = 1000;
+constexpr int kPlayBusyMilliseconds = 4;
 
 std::string Describe(sqlite3* db, int code) {
     std::string text = sqlite3_errstr(code);
@@ -32,21 +35,11 @@ std::string Describe(sqlite3* db, int code) {
     return text;
 }
 
-// Codes that mean the file itself is bad, so moving it aside can help.
-bool MeansDamaged(int code, bool fileExisted) {
-    switch (code & 0xff) {
-        case SQLITE_NOTADB:
-        case SQLITE_CORRUPT:
-            return true;
-        case SQLITE_CANTOPEN:
-        case SQLITE_IOERR:
-        case SQLITE_READONLY:
-        case SQLITE_PERM:
-        case SQLITE_AUTH:
-            return fileExisted;
-        default:
-            return false;
-    }
+// Only codes that mean the file's own bytes are bad: a full disk, an I/O, permission or lock
+// error says nothing about the file, and moving it aside would throw the player's progress away.
+bool MeansDamaged(int code) {
+    const int primary = code & 0xff;
+    return primary == SQLITE_NOTADB || primary == SQLITE_CORRUPT;
 }
 
 std::string TimeStamp(std::chrono::system_clock::time_point when) {
@@ -157,6 +150,20 @@ void SetError(std::string* error, const std::string& text) {
     }
 }
 
+// SQLite would block on a pipe and fail on a folder named like its journal; either is named.
+bool CompanionsAreFiles(const fs::path& file, std::string* problem) {
+    for (const char* companion : {"-wal", "-shm"}) {
+        const fs::path path = WithSuffix(file, companion);
+        std::error_code ec;
+        const fs::file_status status = fs::status(path, ec);
+        if (fs::exists(status) && !fs::is_regular_file(status)) {
+            *problem = "'" + path.string() + "' is not a regular file";
+            return false;
+        }
+    }
+    return true;
+}
+
 }  // namespace
 
 fs::path DamagedNameFor(const fs::path& file, std::chrono::system_clock::time_point when) {
@@ -174,6 +181,10 @@ std::unique_ptr<SqlitePreferences> SqlitePreferences::Open(const fs::path& file,
                                                            std::string* error) {
     std::unique_ptr<SqlitePreferences> store(new SqlitePreferences(file, log));
     std::string problem;
+    if (!CompanionsAreFiles(file, &problem)) {
+        SetError(error, "cannot open preferences store '" + file.string() + "': " + problem);
+        return nullptr;
+    }
     ConnectResult result = store->Probe(&problem);
     if (result == ConnectResult::Ok) result = store->Connect(&problem);
     if (result == ConnectResult::Damaged) {
@@ -200,12 +211,23 @@ std::unique_ptr<SqlitePreferences> SqlitePreferences::Open(const fs::path& file,
 SqlitePreferences::SqlitePreferences(fs::path file, Log& log) : file_(std::move(file)), log_(log) {}
 
 SqlitePreferences::~SqlitePreferences() {
+    // One last try, waiting as long as an open would: the game is closing, no frame is held.
+    if (!unsaved_.empty() && db_ != nullptr) {
+        sqlite3_busy_timeout(db_, kOpenBusyMilliseconds);
+        NoteSaveResult(SaveUnsaved());
+    }
     Disconnect();
 }
 
 SqlitePreferences::ConnectResult SqlitePreferences::Probe(std::string* problem) {
     std::error_code ec;
-    if (!fs::exists(file_, ec)) return ConnectResult::Ok;
+    const fs::file_status status = fs::status(file_, ec);
+    if (!fs::exists(status)) return ConnectResult::Ok;
+    // A folder or a pipe where the store should be is no store; opening a pipe would block.
+    if (!fs::is_regular_file(status)) {
+        *problem = "not a regular file";
+        return ConnectResult::Damaged;
+    }
     const int code = ProbeExisting(file_, problem) & 0xff;
     // Only a definite verdict counts here; anything else is judged by the read-write open.
     return code == SQLITE_NOTADB || code == SQLITE_CORRUPT ? ConnectResult::Damaged
@@ -213,22 +235,24 @@ SqlitePreferences::ConnectResult SqlitePreferences::Probe(std::string* problem) 
 }
 
 SqlitePreferences::ConnectResult SqlitePreferences::Connect(std::string* problem) {
-    std::error_code ec;
-    const bool existed = fs::exists(file_, ec);
     const int flags = SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOMUTEX;
     int code = sqlite3_open_v2(file_.c_str(), &db_, flags, nullptr);
     if (code == SQLITE_OK) {
         sqlite3_extended_result_codes(db_, 1);
-        sqlite3_busy_timeout(db_, 1000);
+        sqlite3_busy_timeout(db_, kOpenBusyMilliseconds);
         code = ConfigureJournal(problem);
     } else {
         *problem = Describe(db_, code);
     }
     if (code == SQLITE_OK) code = PrepareSchema(problem);
     if (code == SQLITE_OK) code = LoadCache(problem);
-    if (code == SQLITE_OK) return ConnectResult::Ok;
+    if (code == SQLITE_OK) code = CheckWritable(problem);
+    if (code == SQLITE_OK) {
+        sqlite3_busy_timeout(db_, kPlayBusyMilliseconds);
+        return ConnectResult::Ok;
+    }
     Disconnect();
-    return MeansDamaged(code, existed) ? ConnectResult::Damaged : ConnectResult::Failed;
+    return MeansDamaged(code) ? ConnectResult::Damaged : ConnectResult::Failed;
 }
 
 int SqlitePreferences::Fail(int code, std::string* problem) {
@@ -270,6 +294,21 @@ int SqlitePreferences::LoadCache(std::string* problem) {
     return code == SQLITE_DONE ? SQLITE_OK : Fail(code, problem);
 }
 
+int SqlitePreferences::CheckWritable(std::string* problem) {
+    // SQLite quietly opens a file it may not write read-only; every write would then fail.
+    if (sqlite3_db_readonly(db_, "main") == 1) {
+        *problem = "the file is read-only";
+        return SQLITE_READONLY;
+    }
+    int code = sqlite3_exec(db_, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr);
+    if (code != SQLITE_OK) return Fail(code, problem);
+    code = sqlite3_exec(db_, "COMMIT", nullptr, nullptr, nullptr);
+    if (code == SQLITE_OK) return SQLITE_OK;
+    Fail(code, problem);
+    sqlite3_exec(db_, "ROLLBACK", nullptr, nullptr, nullptr);
+    return code;
+}
+
 void SqlitePreferences::LoadRow(sqlite3_stmt* row) {
     const std::string key(ColumnText(row, 0));
     const std::string_view type = ColumnText(row, 1);
@@ -298,7 +337,7 @@ void SqlitePreferences::SetBusyTimeout(std::chrono::milliseconds timeout) {
     sqlite3_busy_timeout(db_, static_cast<int>(timeout.count()));
 }
 
-bool SqlitePreferences::Write(std::string_view key, const PrefValue& value) {
+int SqlitePreferences::Upsert(std::string_view key, const PrefValue& value) {
     // A default string_view has no data; SQLite would read that as NULL rather than "".
     const char* keyText = key.data() != nullptr ? key.data() : "";
     sqlite3_bind_text(upsert_, 1, keyText, static_cast<int>(key.size()), SQLITE_STATIC);
@@ -313,17 +352,62 @@ bool SqlitePreferences::Write(std::string_view key, const PrefValue& value) {
     const int code = sqlite3_step(upsert_);
     sqlite3_reset(upsert_);
     sqlite3_clear_bindings(upsert_);
-    if (code != SQLITE_DONE) {
-        log_.Write(LogLevel::Warn, "preferences store: could not write key '" + std::string(key) +
-                                       "': " + Describe(db_, code));
-        return false;
+    return code == SQLITE_DONE ? SQLITE_OK : code;
+}
+
+int SqlitePreferences::SaveUnsaved() {
+    int code = sqlite3_exec(db_, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr);
+    for (auto it = unsaved_.begin(); code == SQLITE_OK && it != unsaved_.end(); ++it) {
+        code = Upsert(it->first, it->second);
     }
+    if (code == SQLITE_OK) code = sqlite3_exec(db_, "COMMIT", nullptr, nullptr, nullptr);
+    if (code != SQLITE_OK) {
+        sqlite3_exec(db_, "ROLLBACK", nullptr, nullptr, nullptr);
+        return code;
+    }
+    unsaved_.clear();
+    return SQLITE_OK;
+}
+
+bool SqlitePreferences::RetryDue() const {
+    return std::chrono::steady_clock::now() - lastFailure_ >= retryInterval_;
+}
+
+void SqlitePreferences::NoteSaveResult(int code) {
+    if (code == SQLITE_OK) {
+        if (toldNotSaving_)
+            log_.Write(LogLevel::Info, "preferences store: progress is saved again");
+        toldNotSaving_ = false;
+        return;
+    }
+    lastFailure_ = std::chrono::steady_clock::now();
+    if (toldNotSaving_) return;
+    toldNotSaving_ = true;
+    log_.Write(LogLevel::Warn, "preferences store: progress is not being saved (" +
+                                   Describe(db_, code) + "); it is kept and saving is retried");
+}
+
+bool SqlitePreferences::Write(std::string_view key, const PrefValue& value) {
     if (auto it = cache_.find(key); it != cache_.end()) {
         it->second = value;
     } else {
         cache_.emplace(std::string(key), value);
     }
-    return true;
+    const bool failing = !unsaved_.empty();
+    unsaved_.insert_or_assign(std::string(key), value);
+    // While saving fails, new writes wait for the next retry instead of each holding the frame.
+    if (failing && !RetryDue()) return false;
+    const int code = SaveUnsaved();
+    NoteSaveResult(code);
+    return code == SQLITE_OK;
+}
+
+bool SqlitePreferences::SavePending() {
+    if (unsaved_.empty()) return true;
+    if (!RetryDue()) return false;
+    const int code = SaveUnsaved();
+    NoteSaveResult(code);
+    return code == SQLITE_OK;
 }
 
 std::int32_t SqlitePreferences::GetInt(std::string_view key) const {

@@ -22,7 +22,7 @@ bool Exists(std::string_view name) {
 }
 
 engine::TexturePtr Load(std::string_view name) {
-    const auto bytes = platform::Services::Get().dataFolder->Read(name);
+    const auto bytes = platform::Services::Get().dataFolder->Read(name, engine::kMaxPngFileBytes);
     if (!bytes) return nullptr;
     auto decoded = engine::DecodePng(*bytes);
     if (!decoded) {

@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
 #include <vector>
 
 namespace {
@@ -55,6 +56,12 @@ TEST(LaunchOptions, BadValuesAreOneLineErrorsWithExitCode2) {
         {"--fixed-dt", "0"},
         {"--fixed-dt", "-1"},
         {"--fixed-dt", "abc"},
+        {"--fixed-dt", "1e-300"},  // a positive double that is 0 as a float: the game never ends
+        {"--fixed-dt", "5e-324"},
+        {"--fixed-dt", "1e-40"},  // a subnormal float
+        {"--fixed-dt", "1.5"},
+        {"--fixed-dt", "nan"},
+        {"--fixed-dt", "inf"},
         {"--max-frames", "0"},
         {"--max-seconds", "-2"},
         {"--set", "MyCash"},
@@ -71,11 +78,21 @@ TEST(LaunchOptions, BadValuesAreOneLineErrorsWithExitCode2) {
     };
     for (const auto& args : bad) {
         const auto parsed = Parse(args);
-        SCOPED_TRACE(args[0]);
+        SCOPED_TRACE(std::string(args.front()) + " " + args.back());
         EXPECT_FALSE(parsed.options);
         EXPECT_EQ(parsed.exitCode, 2);
         EXPECT_FALSE(parsed.message.empty());
         EXPECT_EQ(parsed.message.find('\n'), std::string::npos) << parsed.message;
+    }
+}
+
+TEST(LaunchOptions, FixedDtTakesAnyNormalFloatUpToOneSecond) {
+    for (const char* text : {"1", "1e-6", "1.2e-38"}) {
+        SCOPED_TRACE(text);
+        const auto parsed = Parse({"--fixed-dt", text});
+        ASSERT_TRUE(parsed.options) << parsed.message;
+        ASSERT_TRUE(parsed.options->fixedDt);
+        EXPECT_EQ(*parsed.options->fixedDt, static_cast<float>(std::stod(text)));
     }
 }
 

@@ -1,5 +1,6 @@
 // Screen pictures of the running game, headless with drawing on.
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <fstream>
 #include <iterator>
@@ -56,6 +57,18 @@ TEST(CaptureEndToEnd, ACaptureTheRunNeverReachedIsReported) {
     EXPECT_EQ(run.exitCode, 0) << run.err;
     EXPECT_NE(run.err.find("not taken"), std::string::npos) << run.err;
     EXPECT_FALSE(std::filesystem::exists(dir.path() / "late.png"));
+}
+
+TEST(CaptureEndToEnd, ACaptureOntoAnExistingPipeIsRefusedWithExit5) {
+    TempDir dir;
+    const auto pipe = dir.path() / "shot.png";
+    ASSERT_EQ(::mkfifo(pipe.c_str(), 0644), 0);
+    const auto run = RunLoomique({"--headless", "--fixed-dt", "0.02", "--data-dir", dir.str(),
+                                  "--max-frames", "10", "--capture", "0=" + pipe.string()});
+    if (run.exitCode == 4) GTEST_SKIP() << "no GL context here: " << run.err;
+    EXPECT_EQ(run.exitCode, 5) << run.err;
+    EXPECT_NE(run.err.find(pipe.string()), std::string::npos) << run.err;
+    EXPECT_TRUE(std::filesystem::is_fifo(pipe)) << "the pipe was replaced by a picture";
 }
 
 }  // namespace

@@ -1,8 +1,11 @@
 // The real binary, headless, on fresh data folders.
 #include <gtest/gtest.h>
+#include <sys/resource.h>
+#include <sys/stat.h>
 
 #include <fstream>
 
+#include "platform/disk_data_folder.h"
 #include "support/game_process.h"
 
 using testing_support::AnalyticsLines;
@@ -92,6 +95,41 @@ TEST(LaunchEndToEnd, UnwritableDataFolderIsAClearFailure) {
     EXPECT_EQ(run.exitCode, 3);
     EXPECT_NE(run.err.find("loomique:"), std::string::npos);
     EXPECT_EQ(std::count(run.err.begin(), run.err.end(), '\n'), 1) << run.err;
+}
+
+TEST(LaunchEndToEnd, ASecondGameOnAFolderInUseRefusesToStartAndTheFirstPlaysOn) {
+    TempDir dir;
+    std::string error;
+    // The test holds the folder as a running game does.
+    auto first = platform::DiskDataFolder::Open(dir.path(), &error);
+    ASSERT_NE(first, nullptr) << error;
+    const auto second = RunLoomique(Headless(dir, {"--autoplay", "launch,quit"}));
+    EXPECT_EQ(second.exitCode, 3) << second.err;
+    EXPECT_NE(second.err.find(dir.str()), std::string::npos) << second.err;
+    EXPECT_FALSE(std::filesystem::exists(dir.path() / "prefs.db")) << "the second game wrote";
+    EXPECT_TRUE(first->Write("still-mine", {1}));
+    first.reset();
+    EXPECT_EQ(RunLoomique(Headless(dir, {"--autoplay", "launch,quit"})).exitCode, 0);
+}
+
+TEST(LaunchEndToEnd, PipesNamedLikeThePicturesTheLogAndAnalyticsNeverStopTheGame) {
+    TempDir dir;
+    for (const char* name : {"1showcase.png", "1share.png", "analytics.jsonl", "loomique.log"})
+        ASSERT_EQ(::mkfifo((dir.path() / name).c_str(), 0644), 0) << name;
+    const auto run = RunLoomique(Headless(dir, {"--autoplay", "launch,showcase,quit"}));
+    EXPECT_EQ(run.exitCode, 0) << run.err;
+    EXPECT_NE(run.err.find("loomique.log"), std::string::npos) << "the skipped log is not named";
+}
+
+TEST(LaunchEndToEnd, AHugeFileNamedLikeAPictureIsSkippedUnread) {
+    TempDir dir;
+    std::ofstream(dir.path() / "1showcase.png").close();
+    std::filesystem::resize_file(dir.path() / "1showcase.png", std::uintmax_t{2} << 30);
+    const auto run = RunLoomique(Headless(dir, {"--autoplay", "launch,showcase,quit"}));
+    EXPECT_EQ(run.exitCode, 0) << run.err;
+    rusage used{};
+    ::getrusage(RUSAGE_CHILDREN, &used);
+    EXPECT_LT(used.ru_maxrss, 300 * 1024) << "peak kilobytes of the game";
 }
 
 TEST(LaunchEndToEnd, BadCommandLinesExitWith2) {

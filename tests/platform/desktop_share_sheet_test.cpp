@@ -2,11 +2,14 @@
 #include "platform/desktop_share_sheet.h"
 
 #include <gtest/gtest.h>
+#include <pwd.h>
 #include <stdlib.h>
+#include <unistd.h>
 
 #include <fstream>
 #include <iterator>
 
+#include "platform/disk_data_folder.h"
 #include "platform/doubles/recording_log.h"
 #include "temp_dir.h"
 
@@ -87,6 +90,27 @@ TEST(DefaultPicturesDirTest, UsesXdgPicturesDirElseHomePictures) {
     } else {
         ::unsetenv("HOME");
     }
+}
+
+TEST(DefaultPicturesDirTest, WithoutHomeUsesTheSameHomeAsTheDataFolder) {
+    const char* oldPictures = std::getenv("XDG_PICTURES_DIR");
+    const std::string savedPictures = oldPictures ? oldPictures : "";
+    const char* oldHome = std::getenv("HOME");
+    const std::string savedHome = oldHome ? oldHome : "";
+    const char* oldData = std::getenv("XDG_DATA_HOME");
+    const std::string savedData = oldData ? oldData : "";
+    ::unsetenv("XDG_PICTURES_DIR");
+    ::unsetenv("XDG_DATA_HOME");
+    ::unsetenv("HOME");
+    const fs::path pictures = DesktopShareSheet::DefaultPicturesDir();
+    const fs::path data = DefaultDataDir();
+    if (oldPictures) ::setenv("XDG_PICTURES_DIR", savedPictures.c_str(), 1);
+    if (oldData) ::setenv("XDG_DATA_HOME", savedData.c_str(), 1);
+    if (oldHome) ::setenv("HOME", savedHome.c_str(), 1);
+    ASSERT_NE(::getpwuid(::getuid()), nullptr);
+    const fs::path home = ::getpwuid(::getuid())->pw_dir;
+    EXPECT_EQ(pictures, home / "Pictures" / "Loomique");
+    EXPECT_EQ(data, home / ".local" / "share" / "loomique");
 }
 
 }  // namespace

@@ -3,7 +3,11 @@
 #include "platform/disk_data_folder.h"
 
 #include <gtest/gtest.h>
+#include <signal.h>
 #include <stdlib.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include <fstream>
 #include <optional>
@@ -12,6 +16,7 @@
 #include <thread>
 
 #include "temp_dir.h"
+#include "without_blocking.h"
 
 namespace platform {
 namespace {
@@ -126,6 +131,83 @@ TEST_F(DiskDataFolderTest, LinesAppendedFromSeveralThreadsStayWhole) {
         ASSERT_EQ(line.size(), std::string("writer-0-").size() + 200) << line;
     }
     EXPECT_EQ(count, kThreads * kLines);
+}
+
+TEST_F(DiskDataFolderTest, AFolderInUseIsRefusedNamingItUntilItsHolderCloses) {
+    auto first = Open(dir / "data");
+    ASSERT_NE(first, nullptr);
+    std::string error;
+    EXPECT_EQ(DiskDataFolder::Open(dir / "data", &error), nullptr);
+    EXPECT_NE(error.find((dir / "data").string()), std::string::npos) << error;
+    EXPECT_NE(error.find("in use"), std::string::npos) << error;
+    first.reset();
+    EXPECT_NE(Open(dir / "data"), nullptr);
+}
+
+TEST_F(DiskDataFolderTest, AKilledHolderNeverBlocksTheNextOpen) {
+    int ready[2];
+    ASSERT_EQ(::pipe(ready), 0);
+    const pid_t child = ::fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+        std::string error;
+        auto held = DiskDataFolder::Open(dir / "data", &error);
+        const char done = held ? 'y' : 'n';
+        [[maybe_unused]] const auto sent = ::write(ready[1], &done, 1);
+        ::pause();
+        ::_exit(0);
+    }
+    char got = 0;
+    ASSERT_EQ(::read(ready[0], &got, 1), 1);
+    ASSERT_EQ(got, 'y');
+    std::string error;
+    EXPECT_EQ(DiskDataFolder::Open(dir / "data", &error), nullptr)
+        << "the child's lock was ignored";
+    ::kill(child, SIGKILL);
+    ::waitpid(child, nullptr, 0);
+    ::close(ready[0]);
+    ::close(ready[1]);
+    EXPECT_NE(Open(dir / "data"), nullptr);
+}
+
+TEST_F(DiskDataFolderTest, PipesAndFoldersAreNeitherReadNorAppendedToAndNeverBlock) {
+    auto folder = Open(dir.Path());
+    ASSERT_EQ(::mkfifo((dir / "1showcase.png").c_str(), 0644), 0);
+    ASSERT_EQ(::mkfifo((dir / "analytics.jsonl").c_str(), 0644), 0);
+    fs::create_directories(dir / "2showcase.png");
+    const auto outcome = testing::RunWithoutBlocking([&] {
+        return !folder->Exists("1showcase.png") && !folder->Read("1showcase.png") &&
+               !folder->AppendLine("analytics.jsonl", "{}") && !folder->Read("2showcase.png");
+    });
+    EXPECT_EQ(outcome, testing::Outcome::Passed)
+        << (outcome == testing::Outcome::Blocked ? "blocked on a pipe" : "a pipe was used");
+    EXPECT_TRUE(fs::is_fifo(dir / "analytics.jsonl")) << "the pipe was replaced";
+}
+
+TEST_F(DiskDataFolderTest, AFileLargerThanAskedIsRefusedUnread) {
+    auto folder = Open(dir.Path());
+    ASSERT_TRUE(folder->Write("1showcase.png", std::vector<std::uint8_t>(100, 7)));
+    EXPECT_EQ(folder->Read("1showcase.png", 100)->size(), 100u);
+    EXPECT_FALSE(folder->Read("1showcase.png", 99));
+    // Two gigabytes that take no disk: reading them would take the memory.
+    std::ofstream(dir / "2showcase.png").close();
+    fs::resize_file(dir / "2showcase.png", std::uintmax_t{2} << 30);
+    EXPECT_FALSE(folder->Read("2showcase.png", std::size_t{96} << 20));
+}
+
+TEST_F(DiskDataFolderTest, WritesCutShortByAKillAreRemovedAtOpenAndNothingElse) {
+    const std::vector<std::string> unfinished = {"1showcase.png.tmp-12345-0",
+                                                 "2share.png.tmp-1-17"};
+    const std::set<std::string> kept = {"1showcase.png",  "notes.tmp-abc", "x.png.tmp-12",
+                                        "y.png.tmp-1-2a", ".tmp-1-2",      "prefs.db"};
+    for (const std::string& name : unfinished) std::ofstream(dir / name) << "half";
+    for (const std::string& name : kept) std::ofstream(dir / name) << "whole";
+    fs::create_directories(dir / "album.tmp-1-2");
+    std::set<std::string> expected = kept;
+    expected.insert("album.tmp-1-2");
+
+    ASSERT_NE(Open(dir.Path()), nullptr);
+    EXPECT_EQ(Listing(dir.Path()), expected);
 }
 
 TEST(DefaultDataDirTest, FollowsXdgDataHomeElseHome) {

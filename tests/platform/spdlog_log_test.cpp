@@ -2,11 +2,13 @@
 #include "platform/spdlog_log.h"
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <fstream>
 #include <iterator>
 
 #include "temp_dir.h"
+#include "without_blocking.h"
 
 namespace platform {
 namespace {
@@ -50,6 +52,16 @@ TEST(SpdlogLogTest, WritesLinesAtOrAboveItsLevelToTheFile) {
     EXPECT_NE(text.find("[info] shown info line"), std::string::npos) << text;
     EXPECT_NE(text.find("[debug] debug after lowering"), std::string::npos) << text;
     EXPECT_EQ(text.find("nothing when off"), std::string::npos);
+}
+
+TEST(SpdlogLogTest, APipeNamedLikeTheLogIsSkippedWithoutBlocking) {
+    testing::TempDir dir;
+    ASSERT_EQ(::mkfifo((dir / "loomique.log").c_str(), 0644), 0);
+    const auto outcome = testing::RunWithoutBlocking([&] {
+        SpdlogLog log(LogLevel::Off, dir / "loomique.log");
+        return !log.WritesFile();
+    });
+    EXPECT_EQ(outcome, testing::Outcome::Passed);
 }
 
 TEST(SpdlogLogTest, AnUnwritableFileLeavesStderrLogging) {

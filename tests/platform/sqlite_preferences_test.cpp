@@ -6,9 +6,12 @@
 #include <gtest/gtest.h>
 #include <signal.h>
 #include <sqlite3.h>
+#include <sys/mount.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <cstdio>
 #include <fstream>
 #include <iterator>
 
@@ -118,25 +121,79 @@ TEST_F(SqlitePreferencesTest, EveryFinishedWriteSurvivesTheProcessBeingKilled) {
     EXPECT_GE(std::stoi(store->GetString("Last")), confirmed);
 }
 
-TEST_F(SqlitePreferencesTest, AFailedWriteReturnsFalseAndChangesNothing) {
+// Another process holding the write lock, as a backup tool or a second copy of the game would.
+class WriteLockHolder {
+  public:
+    explicit WriteLockHolder(const fs::path& file) {
+        sqlite3_open(file.c_str(), &db_);
+        held_ = sqlite3_exec(db_, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr) == SQLITE_OK;
+    }
+    ~WriteLockHolder() { Release(); }
+    bool Held() const { return held_; }
+    void Release() {
+        if (held_) sqlite3_exec(db_, "ROLLBACK", nullptr, nullptr, nullptr);
+        held_ = false;
+        sqlite3_close(db_);
+        db_ = nullptr;
+    }
+    std::int64_t Read(const char* key) {
+        sqlite3_stmt* statement = nullptr;
+        sqlite3_prepare_v2(db_, "SELECT value FROM prefs WHERE key = ?1", -1, &statement, nullptr);
+        sqlite3_bind_text(statement, 1, key, -1, SQLITE_STATIC);
+        const std::int64_t value =
+            sqlite3_step(statement) == SQLITE_ROW ? sqlite3_column_int64(statement, 0) : -1;
+        sqlite3_finalize(statement);
+        return value;
+    }
+
+  private:
+    sqlite3* db_ = nullptr;
+    bool held_ = false;
+};
+
+TEST_F(SqlitePreferencesTest, AWriteThatCannotBeSavedIsKeptToldOnceAndRetried) {
     auto store = Open();
     ASSERT_TRUE(store->SetInt("Cash", 100));
-    store->SetBusyTimeout(std::chrono::milliseconds(0));
-    sqlite3* other = nullptr;
-    ASSERT_EQ(sqlite3_open(file.c_str(), &other), SQLITE_OK);
-    ASSERT_EQ(sqlite3_exec(other, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr), SQLITE_OK);
+    store->SetRetryInterval(std::chrono::milliseconds(0));
+    WriteLockHolder other(file);
+    ASSERT_TRUE(other.Held());
 
     EXPECT_FALSE(store->SetInt("Cash", 999));
     EXPECT_FALSE(store->SetString("LastTime", "now"));
-    EXPECT_EQ(store->GetInt("Cash"), 100);
-    EXPECT_FALSE(store->HasKey("LastTime"));
-    EXPECT_TRUE(log.Contains("could not write key 'Cash'"));
+    EXPECT_FALSE(store->SavePending());
+    EXPECT_EQ(store->GetInt("Cash"), 999) << "the game must go on with what it wrote";
+    EXPECT_EQ(store->GetString("LastTime"), "now");
+    EXPECT_EQ(other.Read("Cash"), 100);
+    EXPECT_EQ(store->UnsavedCount(), 2u);
+    EXPECT_EQ(log.Count(LogLevel::Warn), 1) << "the player is told once";
+    EXPECT_TRUE(log.Contains("progress is not being saved"));
 
-    sqlite3_exec(other, "ROLLBACK", nullptr, nullptr, nullptr);
-    sqlite3_close(other);
-    EXPECT_TRUE(store->SetInt("Cash", 150));
+    other.Release();
+    EXPECT_TRUE(store->SavePending());
+    EXPECT_EQ(store->UnsavedCount(), 0u);
+    EXPECT_TRUE(log.Contains("progress is saved again"));
     store.reset();
-    EXPECT_EQ(Open()->GetInt("Cash"), 150);
+    auto reopened = Open();
+    EXPECT_EQ(reopened->GetInt("Cash"), 999);
+    EXPECT_EQ(reopened->GetString("LastTime"), "now");
+}
+
+TEST_F(SqlitePreferencesTest, WhileSavingFailsWritesWaitForTheRetryAndClosingSavesThem) {
+    auto store = Open();
+    store->SetRetryInterval(std::chrono::hours(1));
+    {
+        WriteLockHolder other(file);
+        ASSERT_TRUE(other.Held());
+        EXPECT_FALSE(store->SetInt("CurrentLevel", 2));
+    }
+    // The lock is gone, but no retry is due: the write is held, not tried on this frame.
+    EXPECT_FALSE(store->SetInt("MyCash", 300));
+    EXPECT_FALSE(store->SavePending());
+    EXPECT_EQ(store->UnsavedCount(), 2u);
+    store.reset();
+    auto reopened = Open();
+    EXPECT_EQ(reopened->GetInt("CurrentLevel"), 2);
+    EXPECT_EQ(reopened->GetInt("MyCash"), 300);
 }
 
 TEST_F(SqlitePreferencesTest, FolderThatCannotExistGivesAClearError) {
@@ -237,6 +294,10 @@ void Folder(const fs::path& file) {
     fs::create_directories(file / "inside");
 }
 
+void Pipe(const fs::path& file) {
+    ::mkfifo(file.c_str(), 0644);
+}
+
 class DamagedStoreTest : public SqlitePreferencesTest,
                          public ::testing::WithParamInterface<Damage> {};
 
@@ -275,7 +336,8 @@ INSTANTIATE_TEST_SUITE_P(Kinds, DamagedStoreTest,
                                            Damage{"HeaderThenGarbage", HeaderThenGarbage, true},
                                            Damage{"CorruptedPages", CorruptedPages, true},
                                            Damage{"ForeignDatabase", ForeignDatabase, true},
-                                           Damage{"Folder", Folder, false}),
+                                           Damage{"Folder", Folder, false},
+                                           Damage{"Pipe", Pipe, false}),
                          [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(SqlitePreferencesTest, StaleJournalOfAMovedStoreTravelsWithIt) {
@@ -285,6 +347,137 @@ TEST_F(SqlitePreferencesTest, StaleJournalOfAMovedStoreTravelsWithIt) {
     ASSERT_EQ(copies.size(), 1u);
     EXPECT_EQ(ReadAll(copies[0].string() + "-wal"), "stale journal");
 }
+
+// Troubles around a sound store; each must leave prefs.db exactly as it was and name the cause.
+struct Trouble {
+    const char* name;
+    // Makes the trouble around a saved store in folder; a reason when it cannot be made here.
+    std::string (*make)(const fs::path& folder);
+    void (*clear)(const fs::path& folder);
+    bool needsOwnDisk;
+};
+
+void PrintTo(const Trouble& c, std::ostream* os) {
+    *os << c.name;
+}
+
+std::string JournalIsAFolder(const fs::path& folder) {
+    fs::create_directories(folder / "prefs.db-wal" / "inside");
+    return "";
+}
+
+void RemoveJournalFolder(const fs::path& folder) {
+    fs::remove_all(folder / "prefs.db-wal");
+}
+
+// Fills the small disk the store lives on, so SQLite cannot make its journal or shared memory.
+std::string DiskIsFull(const fs::path& folder) {
+    std::FILE* filler = std::fopen((folder / "filler").c_str(), "wb");
+    if (filler == nullptr) return "cannot create the filler";
+    const std::string block(4096, 'f');
+    while (std::fwrite(block.data(), 1, block.size(), filler) == block.size()) {
+    }
+    std::fclose(filler);
+    return "";
+}
+
+void EmptyTheDisk(const fs::path& folder) {
+    fs::remove(folder / "filler");
+}
+
+std::string DiskIsReadOnly(const fs::path& folder) {
+    return ::mount("tmpfs", folder.c_str(), "tmpfs", MS_REMOUNT | MS_RDONLY, "size=1m") == 0
+               ? ""
+               : "cannot remount the small disk read-only";
+}
+
+void DiskIsWritable(const fs::path& folder) {
+    ::mount("tmpfs", folder.c_str(), "tmpfs", MS_REMOUNT, "size=1m");
+}
+
+std::string StoreIsReadOnly(const fs::path& folder) {
+    if (::geteuid() == 0) return "root writes read-only files";
+    fs::permissions(folder / "prefs.db", fs::perms::owner_read);
+    return "";
+}
+
+void StoreIsWritable(const fs::path& folder) {
+    fs::permissions(folder / "prefs.db", fs::perms::owner_read | fs::perms::owner_write);
+}
+
+std::unique_ptr<WriteLockHolder> holder;
+
+std::string StoreIsLocked(const fs::path& folder) {
+    holder = std::make_unique<WriteLockHolder>(folder / "prefs.db");
+    return holder->Held() ? "" : "cannot take the write lock";
+}
+
+void StoreIsUnlocked(const fs::path&) {
+    holder.reset();
+}
+
+// A 1 MB disk of its own, so filling it disturbs nothing else; only root may mount one.
+class SmallDisk {
+  public:
+    explicit SmallDisk(const fs::path& where) : where_(where) {
+        fs::create_directories(where_);
+        mounted_ = ::geteuid() == 0 &&
+                   ::mount("tmpfs", where_.c_str(), "tmpfs", MS_NOSUID | MS_NODEV, "size=1m") == 0;
+    }
+    ~SmallDisk() {
+        if (mounted_) ::umount2(where_.c_str(), MNT_DETACH);
+    }
+    bool Mounted() const { return mounted_; }
+
+  private:
+    fs::path where_;
+    bool mounted_ = false;
+};
+
+class TroubledStoreTest : public ::testing::TestWithParam<Trouble> {
+  protected:
+    testing::TempDir dir;
+    RecordingLog log;
+};
+
+TEST_P(TroubledStoreTest, LeavesTheStoreAsItWasAndNamesTheCause) {
+    const fs::path folder = dir / "disk";
+    SmallDisk disk(folder);
+    if (GetParam().needsOwnDisk && !disk.Mounted())
+        GTEST_SKIP() << "a small disk needs root and a tmpfs mount, neither of which is here";
+    const fs::path file = folder / "prefs.db";
+    {
+        std::string error;
+        auto store = SqlitePreferences::Open(file, log, &error);
+        ASSERT_NE(store, nullptr) << error;
+        ASSERT_TRUE(store->SetInt("CurrentLevel", 2));
+        ASSERT_TRUE(store->SetInt("MyCash", 300));
+    }
+    const std::string saved = ReadAll(file);
+    if (const std::string reason = GetParam().make(folder); !reason.empty()) GTEST_SKIP() << reason;
+
+    std::string error;
+    EXPECT_EQ(SqlitePreferences::Open(file, log, &error), nullptr);
+    EXPECT_NE(error.find(file.string()), std::string::npos) << error;
+    EXPECT_EQ(error.find("damaged"), std::string::npos) << error;
+    EXPECT_TRUE(ReadAll(file) == saved) << "the store was changed";
+    EXPECT_TRUE(DamagedCopies(folder).empty()) << "the store was moved aside";
+
+    GetParam().clear(folder);
+    auto store = SqlitePreferences::Open(file, log, &error);
+    ASSERT_NE(store, nullptr) << error;
+    EXPECT_EQ(store->GetInt("CurrentLevel"), 2);
+    EXPECT_EQ(store->GetInt("MyCash"), 300);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Kinds, TroubledStoreTest,
+    ::testing::Values(Trouble{"JournalIsAFolder", JournalIsAFolder, RemoveJournalFolder, false},
+                      Trouble{"DiskIsFull", DiskIsFull, EmptyTheDisk, true},
+                      Trouble{"DiskIsReadOnly", DiskIsReadOnly, DiskIsWritable, true},
+                      Trouble{"StoreIsReadOnly", StoreIsReadOnly, StoreIsWritable, false},
+                      Trouble{"StoreIsLocked", StoreIsLocked, StoreIsUnlocked, false}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace
 }  // namespace platform

@@ -9,9 +9,10 @@ bool MemoryDataFolder::Exists(std::string_view name) const {
     return files_.contains(name);
 }
 
-std::optional<std::vector<std::uint8_t>> MemoryDataFolder::Read(std::string_view name) const {
+std::optional<std::vector<std::uint8_t>> MemoryDataFolder::Read(std::string_view name,
+                                                                std::size_t maxBytes) const {
     const auto it = files_.find(name);
-    if (it == files_.end()) return std::nullopt;
+    if (it == files_.end() || it->second.size() > maxBytes) return std::nullopt;
     return it->second;
 }
 

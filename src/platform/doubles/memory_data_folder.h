@@ -14,7 +14,8 @@ class MemoryDataFolder final : public DataFolder {
 
     std::filesystem::path Root() const override { return root_; }
     bool Exists(std::string_view name) const override;
-    std::optional<std::vector<std::uint8_t>> Read(std::string_view name) const override;
+    std::optional<std::vector<std::uint8_t>> Read(std::string_view name,
+                                                  std::size_t maxBytes = kAnySize) const override;
     bool Write(std::string_view name, const std::vector<std::uint8_t>& bytes) override;
     bool AppendLine(std::string_view name, std::string_view line) override;
 

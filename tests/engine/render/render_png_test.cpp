@@ -1,6 +1,7 @@
 // PNG files: pictures survive a round trip with their rows the right way up, damaged input of
 // every kind decodes to nothing, and saving replaces a file whole.
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <cstdio>
 #include <filesystem>
@@ -131,6 +132,19 @@ TEST_F(RenderPngFileTest, SaveIntoAMissingFolderFailsWithAReason) {
     EXPECT_FALSE(engine::SavePng(Noise(2, 2, 6), folder / "nope" / "shot.png", &error));
     EXPECT_NE(error.find("nope"), std::string::npos) << error;
     EXPECT_FALSE(engine::SavePng(Texture(), folder / "empty.png", &error));
+}
+
+TEST_F(RenderPngFileTest, SaveNeverReplacesWhatIsNotAPlainFile) {
+    const auto pipe = folder / "pipe.png";
+    ASSERT_EQ(::mkfifo(pipe.c_str(), 0644), 0);
+    std::filesystem::create_directories(folder / "album.png");
+    for (const auto& path : {pipe, folder / "album.png"}) {
+        std::string error;
+        EXPECT_FALSE(engine::SavePng(Noise(2, 2, 7), path, &error)) << path;
+        EXPECT_NE(error.find(path.string()), std::string::npos) << error;
+    }
+    EXPECT_TRUE(std::filesystem::is_fifo(pipe));
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(folder), {}), 2);
 }
 
 }  // namespace
