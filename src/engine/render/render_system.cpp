@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "engine/camera.h"
+#include "engine/frame_report.h"
 #include "engine/render/gl/gl_mesh_cache.h"
 #include "engine/render/gl/gl_mesh_pass.h"
 #include "engine/render/gl/gl_programs.h"
@@ -152,7 +153,9 @@ void RenderSystem::Impl::Frame(const std::vector<QuadSource*>& sources, RenderSt
             RenderCamera(*camera, stats);
     if (options.drawScreen) {
         DrawOverlay();
+        const Stopwatch present;
         Present();
+        stats.presentSeconds = present.Seconds();
     }
     stats.meshDraws = meshPass.drawCalls();
     stats.quadDraws = quadPass.drawCalls();

@@ -30,6 +30,8 @@ struct RenderStats {
     // GPU copies alive after the frame; they fall when their CPU objects are gone.
     int meshesOnGpu = 0;
     int texturesOnGpu = 0;
+    // Real seconds spent handing the picture to the window (part of the frame's drawing time).
+    double presentSeconds = 0.0;
 };
 
 class RenderSystem : public EngineSystem {
