@@ -162,8 +162,10 @@ int RunLoop(engine::Engine& engine, autoplay::Autoplay* plan, FramePacer& pacer,
 int RunWithWindow(const LaunchOptions& options, autoplay::Autoplay* plan, engine::Window& window,
                   platform::SteppedSdkTime* sdkTime) {
     engine::Engine engine;
-    engine::RenderSystem& render = AddGameSystems(
-        engine, &window, {.soundDevice = !options.headless, .drawScreen = !options.noRender});
+    engine::RenderSystem& render = AddGameSystems(engine, &window,
+                                                  {.soundDevice = !options.headless,
+                                                   .drawScreen = !options.noRender,
+                                                   .present = !options.headless});
     scenes::RegisterGameScenes(engine);
     engine.LoadNow(scenes::kSplash);
     FramePacer pacer(options.fixedDt, !options.headless && !options.fixedDt);

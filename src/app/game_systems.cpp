@@ -25,7 +25,8 @@ engine::RenderSystem& AddGameSystems(engine::Engine& engine, engine::Window* win
     engine.AddSystem(std::make_unique<engine::AudioSystem>(
         engine::AudioSystemOptions{.openDevice = options.soundDevice}));
     auto renderer = std::make_unique<engine::RenderSystem>(
-        window, engine::RenderOptions{.drawScreen = options.drawScreen});
+        window,
+        engine::RenderOptions{.drawScreen = options.drawScreen, .present = options.present});
     engine::RenderSystem& render = *renderer;
     render.AddQuadSource(particleLayers);  // particles under the interface
     render.AddQuadSource(uiLayers);

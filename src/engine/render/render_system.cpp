@@ -183,7 +183,10 @@ void RenderSystem::Impl::Frame(const std::vector<QuadSource*>& sources, RenderSt
     if (options.drawScreen) {
         DrawOverlay();
         const Stopwatch present;
-        Present();
+        if (options.present)
+            Present();
+        else
+            glFlush();
         stats.presentSeconds = present.Seconds();
     }
     stats.meshDraws = meshPass.drawCalls();

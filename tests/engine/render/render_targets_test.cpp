@@ -112,6 +112,23 @@ TEST_F(RenderNoScreenTest, SkipsScreenCamerasButStillRendersPictures) {
 
 // A screen camera wholly cleared over by a later one draws nothing, yet the picture is the same
 // and its behaviours still hear that the camera's turn has passed.
+class RenderNoPresentTest : public RenderFixture {
+  protected:
+    RenderNoPresentTest() : RenderFixture(engine::RenderOptions{.present = false}) {}
+};
+
+// Headless runs keep the picture to themselves; a capture still gets it at the window's size.
+TEST_F(RenderNoPresentTest, TheWindowsPictureIsStillThereToCapture) {
+    engine::Display::SetResolution(432, 768, true);
+    AddCamera(nullptr, kRed);
+    Frame();
+    const engine::Texture shown = renderer().ReadWindow();
+    EXPECT_EQ(shown.width(), 540);
+    EXPECT_EQ(shown.height(), 960);
+    EXPECT_TRUE(Near(shown.GetPixel(539, 959), kRed));
+    EXPECT_TRUE(Near(shown.GetPixel(0, 0), kRed));
+}
+
 class PostRenderCounter : public engine::Behaviour {
   public:
     int calls = 0;
