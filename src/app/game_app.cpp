@@ -12,6 +12,7 @@
 #include "app/game_systems.h"
 #include "autoplay/autoplay.h"
 #include "content/content_cache.h"
+#include "content/sounds.h"
 #include "engine/engine.h"
 #include "engine/frame_report.h"
 #include "engine/render/render_system.h"
@@ -167,6 +168,7 @@ int RunWithWindow(const LaunchOptions& options, autoplay::Autoplay* plan, engine
                                                    .drawScreen = !options.noRender,
                                                    .present = !options.headless});
     scenes::RegisterGameScenes(engine);
+    content::MakeSoundsInBackground();  // ready long before the shop's first sound
     engine.LoadNow(scenes::kSplash);
     FramePacer pacer(options.fixedDt, !options.headless && !options.fixedDt);
     engine::ScreenCapture capture(options.captures);
