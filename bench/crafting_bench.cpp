@@ -14,6 +14,7 @@
 #include "autoplay/autoplay.h"
 #include "content/content_cache.h"
 #include "engine/engine.h"
+#include "engine/frame_report.h"
 #include "engine/prefab.h"
 #include "flow/scene_map.h"
 #include "modes/thread/charm_movement_bracelet.h"
@@ -26,15 +27,9 @@ namespace {
 
 constexpr float kFrame = 1.0f / 60.0f;
 
-double Percentile(std::vector<double> values, double fraction) {
-    if (values.empty()) return 0.0;
-    std::sort(values.begin(), values.end());
-    return values[static_cast<std::size_t>(fraction * static_cast<double>(values.size() - 1))];
-}
-
 void Report(benchmark::State& state, const std::string& what, const std::vector<double>& ms) {
-    state.counters[what + "_p50_ms"] = Percentile(ms, 0.5);
-    state.counters[what + "_p99_ms"] = Percentile(ms, 0.99);
+    state.counters[what + "_p50_ms"] = engine::Percentile(ms, 50.0);
+    state.counters[what + "_p99_ms"] = engine::Percentile(ms, 99.0);
     state.counters[what + "_frames"] = static_cast<double>(ms.size());
 }
 

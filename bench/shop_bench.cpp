@@ -13,6 +13,7 @@
 #include "app/game_systems.h"
 #include "content/content_cache.h"
 #include "engine/engine.h"
+#include "engine/frame_report.h"
 #include "engine/time.h"
 #include "flow/game_start_once.h"
 #include "flow/scene_map.h"
@@ -24,12 +25,6 @@
 namespace {
 
 constexpr float kFrame = 1.0f / 60.0f;
-
-double Percentile(std::vector<double> values, double fraction) {
-    if (values.empty()) return 0.0;
-    std::sort(values.begin(), values.end());
-    return values[static_cast<std::size_t>(fraction * static_cast<double>(values.size() - 1))];
-}
 
 bool CustomerAsked() {
     const auto* c = engine::FindObjectOfType<CharacterAnimationControl>();
@@ -69,8 +64,8 @@ struct ShopRun {
 };
 
 void Report(benchmark::State& state, const char* view, const std::vector<double>& ms) {
-    state.counters[std::string(view) + "_p50_ms"] = Percentile(ms, 0.5);
-    state.counters[std::string(view) + "_p99_ms"] = Percentile(ms, 0.99);
+    state.counters[std::string(view) + "_p50_ms"] = engine::Percentile(ms, 50.0);
+    state.counters[std::string(view) + "_p99_ms"] = engine::Percentile(ms, 99.0);
 }
 
 void BM_ShopViews(benchmark::State& state) {

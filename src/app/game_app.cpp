@@ -1,5 +1,6 @@
 #include "app/game_app.h"
 
+#include <algorithm>
 #include <atomic>
 #include <chrono>
 #include <csignal>
@@ -7,10 +8,13 @@
 #include <nlohmann/json.hpp>
 #include <thread>
 
+#include "app/frame_report_file.h"
 #include "app/game_systems.h"
 #include "autoplay/autoplay.h"
 #include "content/content_cache.h"
+#include "content/sounds.h"
 #include "engine/engine.h"
+#include "engine/frame_report.h"
 #include "engine/render/render_system.h"
 #include "engine/render/screen_capture.h"
 #include "engine/render/window.h"
@@ -92,7 +96,21 @@ struct LoopIo {
     engine::RenderSystem& renderer;
     engine::ScreenCapture& capture;
     platform::SteppedSdkTime* sdkTime;  // null: the SDKs count real time
+    engine::FrameReport& frames;
 };
+
+// Splits one frame's wall time into its parts; logic takes what physics and drawing did not.
+engine::FrameTimes TimesOf(double wall, const engine::Engine& engine,
+                           const engine::RenderSystem& renderer) {
+    const engine::TickTimes& tick = engine.lastTickTimes();
+    engine::FrameTimes t;
+    t.wall = wall;
+    t.physics = tick.physics;
+    t.present = std::min(renderer.lastFrame().presentSeconds, tick.render);
+    t.drawing = tick.render - t.present;
+    t.logic = std::max(0.0, wall - tick.physics - tick.render);
+    return t;
+}
 
 // Stepped frames run faster or slower than real time, so the SDKs (the ad stand-in's loads and
 // videos) count the game's unscaled time: a paused game (time scale 0) still sees an ad end.
@@ -118,6 +136,7 @@ void ReportMissedCaptures(const engine::ScreenCapture& capture) {
 int RunLoop(engine::Engine& engine, autoplay::Autoplay* plan, FramePacer& pacer, LoopLimits limits,
             LoopIo io) {
     for (std::uint64_t frame = 0;; ++frame) {
+        const engine::Stopwatch wall;
         if (g_interrupted) return 0;
         if (plan) {
             plan->Tick();
@@ -136,6 +155,7 @@ int RunLoop(engine::Engine& engine, autoplay::Autoplay* plan, FramePacer& pacer,
             std::cerr << "loomique: " << error << "\n";
             return kExitCaptureFailed;
         }
+        io.frames.Add(engine.activeSceneName(), TimesOf(wall.Seconds(), engine, io.renderer));
         if (engine.quitRequested()) return engine.quitCode();
         if (limits.maxFrames && frame + 1 >= *limits.maxFrames) return 0;
         if (limits.maxSeconds && engine::Time::timeAsDouble() >= *limits.maxSeconds) return 0;
@@ -145,19 +165,27 @@ int RunLoop(engine::Engine& engine, autoplay::Autoplay* plan, FramePacer& pacer,
 int RunWithWindow(const LaunchOptions& options, autoplay::Autoplay* plan, engine::Window& window,
                   platform::SteppedSdkTime* sdkTime) {
     engine::Engine engine;
-    engine::RenderSystem& render = AddGameSystems(
-        engine, &window, {.soundDevice = !options.headless, .drawScreen = !options.noRender});
+    engine::RenderSystem& render = AddGameSystems(engine, &window,
+                                                  {.soundDevice = !options.headless,
+                                                   .drawScreen = !options.noRender,
+                                                   .present = !options.headless});
     scenes::RegisterGameScenes(engine);
+    content::MakeSoundsInBackground();  // ready long before the shop's first sound
     engine.LoadNow(scenes::kSplash);
     FramePacer pacer(options.fixedDt, !options.headless && !options.fixedDt);
     engine::ScreenCapture capture(options.captures);
     std::signal(SIGINT, OnInterrupt);
     std::signal(SIGTERM, OnInterrupt);
+    engine::FrameReport frames;
     const int code = RunLoop(engine, plan, pacer, {options.maxFrames, options.maxSeconds},
-                             {window, render, capture, sdkTime});
+                             {window, render, capture, sdkTime, frames});
     std::signal(SIGINT, SIG_DFL);
     std::signal(SIGTERM, SIG_DFL);
     ReportMissedCaptures(capture);
+    LogFrameSummaries(frames);
+    std::string error;
+    if (options.frameReport && !WriteFrameReport(frames, *options.frameReport, &error))
+        std::cerr << "loomique: " << error << "\n";
     return code;
 }
 

@@ -4,6 +4,7 @@
 
 #include "engine/animation_system.h"
 #include "engine/audio_system.h"
+#include "engine/background_work.h"
 #include "engine/effects/particle_quad_source.h"
 #include "engine/physics/physics_system.h"
 #include "engine/ui/ui_system.h"
@@ -24,11 +25,13 @@ engine::RenderSystem& AddGameSystems(engine::Engine& engine, engine::Window* win
     engine.AddSystem(std::make_unique<engine::AudioSystem>(
         engine::AudioSystemOptions{.openDevice = options.soundDevice}));
     auto renderer = std::make_unique<engine::RenderSystem>(
-        window, engine::RenderOptions{.drawScreen = options.drawScreen});
+        window,
+        engine::RenderOptions{.drawScreen = options.drawScreen, .present = options.present});
     engine::RenderSystem& render = *renderer;
     render.AddQuadSource(particleLayers);  // particles under the interface
     render.AddQuadSource(uiLayers);
     engine.AddSystem(std::move(renderer));
+    engine.AddSystem(std::make_unique<engine::BackgroundWork>());  // pictures' encoding
     return render;
 }
 

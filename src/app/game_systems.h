@@ -11,6 +11,7 @@ namespace app {
 struct SystemOptions {
     bool soundDevice = true;  // a headless run has nobody to hear it
     bool drawScreen = true;   // false with --no-render: only picture cameras draw
+    bool present = true;      // false headless: no window to show the picture in
 };
 
 engine::RenderSystem& AddGameSystems(engine::Engine& engine, engine::Window* window,

@@ -11,7 +11,7 @@ namespace app {
 namespace {
 
 struct RawOptions {
-    std::string dataDir, autoplay, now, logLevel = "info", settings;
+    std::string dataDir, autoplay, now, logLevel = "info", settings, frameReport;
     double fixedDt = 0.0, maxSeconds = 0.0;
     std::int64_t maxFrames = 0;
     std::int64_t seed = 0;
@@ -35,6 +35,8 @@ void Declare(CLI::App& cli, RawOptions& raw, LaunchOptions& out) {
     cli.add_option("--seed", raw.seed, "seed of the random numbers");
     cli.add_option("--log-level", raw.logLevel, "trace, debug, info, warn, error or off");
     cli.add_option("--settings", raw.settings, "settings file to use");
+    cli.add_option("--frame-report", raw.frameReport,
+                   "write each scene's frame times (p50, p99, worst) as JSON at quit");
 }
 
 ParsedCommandLine Fail(std::string message) {
@@ -66,6 +68,19 @@ std::optional<std::string> ApplyNumbers(const CLI::App& cli, const RawOptions& r
     return std::nullopt;
 }
 
+// Refused up front, so a long run does not end without its report.
+std::optional<std::string> ApplyFrameReport(const CLI::App& cli, const RawOptions& raw,
+                                            LaunchOptions& out) {
+    if (!cli.count("--frame-report")) return std::nullopt;
+    const std::filesystem::path path = raw.frameReport;
+    if (path.empty() || !path.has_filename()) return "--frame-report needs a file name";
+    std::error_code ec;
+    if (!path.parent_path().empty() && !std::filesystem::is_directory(path.parent_path(), ec))
+        return "--frame-report: folder " + path.parent_path().string() + " does not exist";
+    out.frameReport = path;
+    return std::nullopt;
+}
+
 std::optional<std::string> ApplyTexts(const CLI::App& cli, const RawOptions& raw,
                                       LaunchOptions& out) {
     if (!raw.dataDir.empty()) out.dataDir = raw.dataDir;
@@ -83,7 +98,7 @@ std::optional<std::string> ApplyTexts(const CLI::App& cli, const RawOptions& raw
                "' is not one of trace, debug, info, warn, error, off";
     out.logLevel = *level;
     if (!raw.settings.empty()) out.settingsFile = raw.settings;
-    return std::nullopt;
+    return ApplyFrameReport(cli, raw, out);
 }
 
 std::optional<std::string> ApplyAssignments(const RawOptions& raw, LaunchOptions& out) {

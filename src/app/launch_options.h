@@ -29,6 +29,7 @@ struct LaunchOptions {
     std::optional<std::uint64_t> seed;
     platform::LogLevel logLevel = platform::LogLevel::Info;
     std::optional<std::filesystem::path> settingsFile;
+    std::optional<std::filesystem::path> frameReport;  // JSON of each scene's frame times, at quit
 };
 
 struct ParsedCommandLine {

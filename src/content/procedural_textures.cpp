@@ -6,6 +6,9 @@
 #include <memory>
 #include <numbers>
 #include <string>
+#include <system_error>
+#include <thread>
+#include <vector>
 
 namespace content {
 namespace {
@@ -20,14 +23,37 @@ int ClampSize(int size) {
 }
 
 // Fills a size x size picture; shade gets the pixel's column and row.
+// Large pictures are painted in bands of rows on several threads: every pixel depends only on
+// where it is, so the bands come out exactly as one pass would paint them.
+void PaintRows(engine::Texture& texture, int size, const std::function<Vec4(int x, int y)>& shade) {
+    auto band = [&](int from, int to) {
+        for (int y = from; y < to; ++y)
+            for (int x = 0; x < size; ++x) texture.SetPixel(x, y, shade(x, y));
+    };
+    constexpr int kRowsWorthAThread = 64;
+    const int threads = std::clamp(static_cast<int>(std::thread::hardware_concurrency()), 1, 4);
+    const int bands = std::clamp(size / kRowsWorthAThread, 1, threads);
+    std::vector<std::thread> helpers;
+    const int rows = (size + bands - 1) / bands;
+    for (int b = 1; b < bands; ++b) {
+        const int from = b * rows, to = std::min(size, (b + 1) * rows);
+        try {
+            helpers.emplace_back(band, from, to);
+        } catch (const std::system_error&) {
+            band(from, to);  // no thread to be had: this band is painted here
+        }
+    }
+    band(0, std::min(size, rows));
+    for (std::thread& t : helpers) t.join();
+}
+
 engine::TexturePtr Paint(std::string name, int size, bool repeat,
                          const std::function<Vec4(int x, int y)>& shade) {
     size = ClampSize(size);
     auto texture = std::make_shared<engine::Texture>(size, size, Vec4(0.0f));
     texture->name = std::move(name);
     texture->repeat = repeat;
-    for (int y = 0; y < size; ++y)
-        for (int x = 0; x < size; ++x) texture->SetPixel(x, y, shade(x, y));
+    PaintRows(*texture, size, shade);
     return texture;
 }
 

@@ -1,5 +1,7 @@
 #include "content/sounds.h"
 
+#include <array>
+#include <future>
 #include <string>
 #include <vector>
 
@@ -169,9 +171,41 @@ engine::AudioClipPtr MakeSound(SoundId id) {
     return nullptr;
 }
 
+namespace {
+
+constexpr const char* kKeys[] = {"sound/pop",           "sound/ting",  "sound/whoosh",
+                                 "sound/cash_register", "sound/click", "sound/voila"};
+constexpr std::size_t kSoundCount = std::size(kKeys);
+using EverySound = std::array<engine::AudioClipPtr, kSoundCount>;
+
+std::future<EverySound>& SoundsBeingMade() {
+    static std::future<EverySound> made;
+    return made;
+}
+
+// The worker's clips go on the cache's shelves on the main thread, the cache's only thread.
+void ShelveSoundsMadeInBackground() {
+    std::future<EverySound>& pending = SoundsBeingMade();
+    if (!pending.valid()) return;
+    const EverySound made = pending.get();
+    for (std::size_t i = 0; i < kSoundCount; ++i) Cache().Sound(kKeys[i], [&] { return made[i]; });
+}
+
+}  // namespace
+
+void MakeSoundsInBackground() {
+    static bool started = false;
+    if (started) return;
+    started = true;
+    SoundsBeingMade() = std::async(std::launch::async, [] {
+        EverySound made;
+        for (std::size_t i = 0; i < kSoundCount; ++i) made[i] = MakeSound(static_cast<SoundId>(i));
+        return made;
+    });
+}
+
 engine::AudioClipPtr GetSound(SoundId id) {
-    static constexpr const char* kKeys[] = {"sound/pop",           "sound/ting",  "sound/whoosh",
-                                            "sound/cash_register", "sound/click", "sound/voila"};
+    ShelveSoundsMadeInBackground();
     return Cache().Sound(kKeys[static_cast<int>(id)], [id] { return MakeSound(id); });
 }
 

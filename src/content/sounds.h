@@ -25,5 +25,9 @@ engine::AudioClipPtr MakeVoilaFanfare();
 engine::AudioClipPtr MakeSound(SoundId id);
 // The shared clip from the content cache, made on first use.
 engine::AudioClipPtr GetSound(SoundId id);
+// Starts making every sound on a worker thread (tens of milliseconds in all), so the first scene
+// that plays one does not pay for them in its frame; GetSound takes them from there, waiting
+// if they are not done yet. Once per process.
+void MakeSoundsInBackground();
 
 }  // namespace content

@@ -3,6 +3,7 @@
 #include <cassert>
 
 #include "engine/behaviour.h"
+#include "engine/frame_report.h"
 #include "engine/input.h"
 #include "engine/time.h"
 #include "platform/services.h"
@@ -33,20 +34,26 @@ Engine& Engine::Current() {
     return *g_current;
 }
 
-bool Engine::HasCurrent() { return g_current != nullptr; }
+bool Engine::HasCurrent() {
+    return g_current != nullptr;
+}
 
 void Engine::Tick(float unscaledDeltaSeconds) {
     Time::BeginTick(unscaledDeltaSeconds);
     Input::BeginTick();
     ProcessPendingLoad();
     world_->RunStarts();
+    const Stopwatch physics;
     RunFixedSteps();
+    tickTimes_.physics = physics.Seconds();
     ForEachSystem(&EngineSystem::PointerEvents);
     world_->RunUpdates();
     world_->scheduler().Tick();
     ForEachSystem(&EngineSystem::Animate);
     world_->RunLateUpdates();
+    const Stopwatch render;
     ForEachSystem(&EngineSystem::Render);
+    tickTimes_.render = render.Seconds();
     world_->FlushDestroys();
     world_->Compact();
 }

@@ -15,7 +15,7 @@ namespace engine {
 
 // A backend that plugs into the loop (physics, interface events, animation, rendering).
 class EngineSystem {
-public:
+  public:
     virtual ~EngineSystem() = default;
     virtual void FixedStep() {}
     virtual void PointerEvents() {}
@@ -25,13 +25,19 @@ public:
     virtual void AfterSceneLoad() {}
 };
 
+// Real seconds the last tick spent in its fixed physics steps and in the systems' drawing.
+struct TickTimes {
+    double physics = 0.0;
+    double render = 0.0;
+};
+
 struct AsyncOperation {
     bool isDone = false;
     float progress = 0.0f;
 };
 
 class Engine {
-public:
+  public:
     Engine();
     ~Engine();
     Engine(const Engine&) = delete;
@@ -76,8 +82,9 @@ public:
     bool quitRequested() const { return quitCode_.has_value(); }
     int quitCode() const { return quitCode_.value_or(0); }
     std::uint64_t sceneLoads() const { return sceneLoads_; }
+    const TickTimes& lastTickTimes() const { return tickTimes_; }
 
-private:
+  private:
     struct SceneEntry {
         std::string name;
         std::function<void()> build;
@@ -99,11 +106,12 @@ private:
     double fixedAccumulator_ = 0.0;
     std::optional<int> quitCode_;
     std::uint64_t sceneLoads_ = 0;
+    TickTimes tickTimes_;
 };
 
 // Closes the build scope when it leaves: Awake and OnEnable of what was built run then.
 class BuildScope {
-public:
+  public:
     BuildScope() { CurrentWorld().BeginBuild(); }
     ~BuildScope() { CurrentWorld().EndBuild(); }
     BuildScope(const BuildScope&) = delete;

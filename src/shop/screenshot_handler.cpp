@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <memory>
 
+#include "engine/background_work.h"
 #include "engine/engine.h"
 #include "engine/game_object.h"
 #include "engine/png.h"
@@ -22,18 +23,27 @@ void Request(engine::Camera* camera, int width, int height, bool& flag) {
     flag = true;
 }
 
+void Store(const std::string& file, const engine::Texture& picture) {
+    if (!platform::Services::Get().dataFolder->Write(file, engine::EncodePng(picture)))
+        platform::LogError("could not write the picture " + file);
+}
+
+// Encoding takes longer than a frame, so it goes to the background worker where there is one.
+void StoreSoon(const std::string& file, engine::Texture picture) {
+    auto* work = engine::Engine::Current().GetSystem<engine::BackgroundWork>();
+    if (!work) return Store(file, picture);
+    work->Post([file, picture = std::move(picture)] { Store(file, picture); });
+}
+
 // Writes what the camera drew into its target; the target is released either way.
 void Save(engine::Camera* camera, const std::string& file, bool& flag) {
     if (!flag || !camera || !camera->targetTexture) return;
     flag = false;
     auto* renderer = engine::Engine::Current().GetSystem<engine::RenderSystem>();
-    if (!renderer || !renderer->drawing()) {
+    if (!renderer || !renderer->drawing())
         platform::LogWarn("nothing draws here, so the picture " + file + " was not taken");
-    } else {
-        const engine::Texture picture = renderer->ReadPixels(*camera->targetTexture);
-        if (!platform::Services::Get().dataFolder->Write(file, engine::EncodePng(picture)))
-            platform::LogError("could not write the picture " + file);
-    }
+    else
+        StoreSoon(file, renderer->ReadPixels(*camera->targetTexture));
     camera->targetTexture = nullptr;
 }
 

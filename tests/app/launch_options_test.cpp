@@ -14,19 +14,20 @@ app::ParsedCommandLine Parse(std::vector<const char*> args) {
 }
 
 TEST(LaunchOptions, ReadsEveryOption) {
-    const auto parsed = Parse({"--data-dir",    "/tmp/d",
-                               "--headless",    "--no-render",
-                               "--fixed-dt",    "0.02",
-                               "--max-frames",  "10",
-                               "--max-seconds", "2.5",
-                               "--autoplay",    "launch,quit",
-                               "--now",         "2026-03-01T08:15",
-                               "--set",         "MyCash=-5",
-                               "--set",         "Dialog=1",
-                               "--set-text",    "LastTime=a=b",
-                               "--seed",        "7",
-                               "--log-level",   "debug",
-                               "--settings",    "s.json"});
+    const auto parsed = Parse({"--data-dir",     "/tmp/d",
+                               "--headless",     "--no-render",
+                               "--fixed-dt",     "0.02",
+                               "--max-frames",   "10",
+                               "--max-seconds",  "2.5",
+                               "--autoplay",     "launch,quit",
+                               "--now",          "2026-03-01T08:15",
+                               "--set",          "MyCash=-5",
+                               "--set",          "Dialog=1",
+                               "--set-text",     "LastTime=a=b",
+                               "--seed",         "7",
+                               "--log-level",    "debug",
+                               "--settings",     "s.json",
+                               "--frame-report", "r.json"});
     ASSERT_TRUE(parsed.options) << parsed.message;
     const app::LaunchOptions& o = *parsed.options;
     EXPECT_EQ(o.dataDir, "/tmp/d");
@@ -42,6 +43,7 @@ TEST(LaunchOptions, ReadsEveryOption) {
     EXPECT_EQ(*o.seed, 7u);
     EXPECT_EQ(o.logLevel, platform::LogLevel::Debug);
     EXPECT_EQ(*o.settingsFile, "s.json");
+    EXPECT_EQ(*o.frameReport, "r.json");
 }
 
 TEST(LaunchOptions, NoOptionsRunsInRealTime) {
@@ -75,6 +77,9 @@ TEST(LaunchOptions, BadValuesAreOneLineErrorsWithExitCode2) {
         {"--autoplay", ""},
         {"--frobnicate"},
         {"--seed", "-1"},
+        {"--frame-report", ""},
+        {"--frame-report", "/no/such/folder/r.json"},
+        {"--frame-report", "/tmp/"},
     };
     for (const auto& args : bad) {
         const auto parsed = Parse(args);

@@ -4,7 +4,9 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdint>
 #include <functional>
+#include <map>
 #include <numbers>
 #include <string>
 
@@ -61,6 +63,25 @@ TEST_P(TextureSizeTest, IsSmallSquareAndNamed) {
     EXPECT_EQ(t->pixels().size(), static_cast<std::size_t>(GetParam().size * GetParam().size * 4));
     EXPECT_EQ(t->repeat, GetParam().repeat);
     EXPECT_EQ(t->name, GetParam().name);
+}
+
+// FNV-1a over every byte: a picture that changes by one channel of one pixel changes it.
+std::uint64_t Fingerprint(const engine::Texture& t) {
+    std::uint64_t h = 1469598103934665603ull;
+    for (std::uint8_t b : t.pixels()) h = (h ^ b) * 1099511628211ull;
+    return h;
+}
+
+// What each kind painted when its look was settled; however the painting is done, each pixel
+// comes out the same.
+TEST_P(TextureSizeTest, PaintsTheSamePixelsAsEver) {
+    const std::map<std::string, std::uint64_t> kSettled = {
+        {"Solid", 12320510649658975107ull},   {"Gradient", 12868352887041459075ull},
+        {"Stripes", 18269602080509625219ull}, {"Checker", 15003187330087027587ull},
+        {"Noise", 7129613861791134490ull},    {"Wood", 5492419290393444763ull},
+        {"SoftDot", 1342260648039091619ull},  {"RoundedRect", 13548296925651125195ull},
+        {"StarBurst", 6123859633465186803ull}};
+    EXPECT_EQ(Fingerprint(*GetParam().make()), kSettled.at(GetParam().name));
 }
 
 INSTANTIATE_TEST_SUITE_P(Procedural, TextureSizeTest, ::testing::ValuesIn(kSizes),

@@ -87,6 +87,20 @@ TEST(SoundCacheTest, GetSoundSharesOneClipPerSound) {
     content::Cache().Clear();
 }
 
+TEST(SoundCacheTest, SoundsMadeInTheBackgroundAreTheSameClipsGetSoundHandsOut) {
+    content::Cache().Clear();
+    content::MakeSoundsInBackground();
+    content::MakeSoundsInBackground();  // once per process: a second call does nothing
+    for (const SoundCase& c : kSounds) {
+        SCOPED_TRACE(c.name);
+        const engine::AudioClipPtr clip = content::GetSound(c.id);
+        ASSERT_NE(clip, nullptr);
+        EXPECT_EQ(clip->samples, content::MakeSound(c.id)->samples);
+        EXPECT_EQ(content::GetSound(c.id), clip);
+    }
+    content::Cache().Clear();
+}
+
 TEST(SoundStereoTest, FanfareClimbsFromLeftToRight) {
     const engine::AudioClipPtr voila = content::MakeVoilaFanfare();
     // Energy of each channel over the first note and over the held last one.

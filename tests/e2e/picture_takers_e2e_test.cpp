@@ -4,6 +4,7 @@
 #include <string>
 
 #include "content/primitive_meshes.h"
+#include "engine/background_work.h"
 #include "engine/camera.h"
 #include "engine/game_object.h"
 #include "engine/material.h"
@@ -127,6 +128,24 @@ TEST_F(PictureTakersTest, EachPictureIsTakenOnceAndTheTakerSwitchesOffASecondLat
     EXPECT_TRUE(showcase_->gameObject().activeSelf());
     StepSeconds(0.6f);
     EXPECT_FALSE(showcase_->gameObject().activeSelf());
+}
+
+// With a background worker the frame only reads the pictures back; they are the same pictures
+// once the worker is done.
+TEST_F(PictureTakersTest, PicturesWrittenInTheBackgroundAreTheSameBytes) {
+    showcase_->TakeScreenshot(500, 500);
+    Step(2);
+    const auto inFrame = doubles().dataFolder->Read("3showcase.png");
+    ASSERT_TRUE(inFrame);
+    auto system = std::make_unique<engine::BackgroundWork>();
+    engine::BackgroundWork& work = *system;
+    engine().AddSystem(std::move(system));
+    doubles().dataFolder->Write("3showcase.png", {});
+    showcase_->takeScreenshotOnNextFrame = false;
+    showcase_->TakeScreenshot(500, 500);
+    Step(2);
+    work.Finish();
+    EXPECT_EQ(*doubles().dataFolder->Read("3showcase.png"), *inFrame);
 }
 
 }  // namespace

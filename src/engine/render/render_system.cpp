@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "engine/camera.h"
+#include "engine/frame_report.h"
 #include "engine/render/gl/gl_mesh_cache.h"
 #include "engine/render/gl/gl_mesh_pass.h"
 #include "engine/render/gl/gl_programs.h"
@@ -71,6 +72,29 @@ std::vector<const QuadLayer*> LayersWhere(const std::vector<QuadLayer>& layers, 
     for (const QuadLayer& layer : layers)
         if (keep(layer)) out.push_back(&layer);
     return out;
+}
+
+bool DrawsOnScreen(const Camera& camera) {
+    return !camera.targetTexture && camera.isActiveAndEnabled();
+}
+
+// True when a camera drawn later clears the whole of this one's screen viewport: a picture
+// camera waiting for its moment under a full-screen camera costs a whole scene draw otherwise.
+bool CoveredOnScreen(const std::vector<Ref<Camera>>& cameras, std::size_t index) {
+    const Camera& camera = *cameras[index].get();
+    if (!DrawsOnScreen(camera)) return false;
+    const glm::ivec2 screen(Screen::width(), Screen::height());
+    const glm::ivec4 mine = ViewportOf(camera, screen);
+    for (std::size_t j = index + 1; j < cameras.size(); ++j) {
+        const Camera* later = cameras[j].get();
+        if (!later || !DrawsOnScreen(*later) || later->clearFlags != CameraClearFlags::SolidColor)
+            continue;
+        const glm::ivec4 theirs = ViewportOf(*later, screen);
+        if (theirs.x <= mine.x && theirs.y <= mine.y && theirs.x + theirs.z >= mine.x + mine.z &&
+            theirs.y + theirs.w >= mine.y + mine.w)
+            return true;
+    }
+    return false;
 }
 
 void CallPostRender(Camera& camera) {
@@ -147,12 +171,23 @@ void RenderSystem::Impl::Frame(const std::vector<QuadSource*>& sources, RenderSt
     stats = RenderStats{};
     BeginFrame(sources);
     if (options.drawScreen) ClearScreen();
-    for (const Ref<Camera>& ref : CamerasInDrawOrder())
-        if (Camera* camera = ref.get(); camera && camera->isActiveAndEnabled())
+    const std::vector<Ref<Camera>> cameras = CamerasInDrawOrder();
+    for (std::size_t i = 0; i < cameras.size(); ++i) {
+        Camera* camera = cameras[i].get();
+        if (!camera || !camera->isActiveAndEnabled()) continue;
+        if (options.drawScreen && CoveredOnScreen(cameras, i))
+            CallPostRender(*camera);  // nothing of its drawing would show
+        else
             RenderCamera(*camera, stats);
+    }
     if (options.drawScreen) {
         DrawOverlay();
-        Present();
+        const Stopwatch present;
+        if (options.present)
+            Present();
+        else
+            glFlush();
+        stats.presentSeconds = present.Seconds();
     }
     stats.meshDraws = meshPass.drawCalls();
     stats.quadDraws = quadPass.drawCalls();

@@ -19,6 +19,9 @@ struct RenderOptions {
     // False (--no-render): cameras that draw to the screen are skipped and nothing is shown;
     // cameras with a target texture still render.
     bool drawScreen = true;
+    // False (headless): the picture is not handed to a window nobody sees, only flushed so its
+    // drawing gets done; ReadWindow still scales it to the window's size for captures.
+    bool present = true;
     // What the screen shows where no camera draws.
     Vec4 emptyScreenColor{0.98f, 0.90f, 0.86f, 1.0f};
 };
@@ -30,6 +33,8 @@ struct RenderStats {
     // GPU copies alive after the frame; they fall when their CPU objects are gone.
     int meshesOnGpu = 0;
     int texturesOnGpu = 0;
+    // Real seconds spent handing the picture to the window (part of the frame's drawing time).
+    double presentSeconds = 0.0;
 };
 
 class RenderSystem : public EngineSystem {

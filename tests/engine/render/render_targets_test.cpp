@@ -2,6 +2,7 @@
 // rendering resolution, a window shrunk to one pixel, and running with the screen off.
 #include <gtest/gtest.h>
 
+#include "engine/behaviour.h"
 #include "engine/test_log.h"
 #include "render_fixture.h"
 
@@ -108,6 +109,83 @@ TEST_F(RenderNoScreenTest, SkipsScreenCamerasButStillRendersPictures) {
     EXPECT_TRUE(Near(PixelAt(renderer().ReadPixels(*target), 0.5f, 0.5f), kGreen));
     EXPECT_FALSE(Near(PixelAt(renderer().ReadScreen(), 0.5f, 0.5f), kRed));
 }
+
+// A screen camera wholly cleared over by a later one draws nothing, yet the picture is the same
+// and its behaviours still hear that the camera's turn has passed.
+class RenderNoPresentTest : public RenderFixture {
+  protected:
+    RenderNoPresentTest() : RenderFixture(engine::RenderOptions{.present = false}) {}
+};
+
+// Headless runs keep the picture to themselves; a capture still gets it at the window's size.
+TEST_F(RenderNoPresentTest, TheWindowsPictureIsStillThereToCapture) {
+    engine::Display::SetResolution(432, 768, true);
+    AddCamera(nullptr, kRed);
+    Frame();
+    const engine::Texture shown = renderer().ReadWindow();
+    EXPECT_EQ(shown.width(), 540);
+    EXPECT_EQ(shown.height(), 960);
+    EXPECT_TRUE(Near(shown.GetPixel(539, 959), kRed));
+    EXPECT_TRUE(Near(shown.GetPixel(0, 0), kRed));
+}
+
+class PostRenderCounter : public engine::Behaviour {
+  public:
+    int calls = 0;
+    void OnPostRender() override { ++calls; }
+};
+
+struct CoverCase {
+    const char* name;
+    Vec4 laterRect;
+    engine::CameraClearFlags laterClear;
+    bool earlierInATexture;
+    int camerasDrawn;
+};
+
+void PrintTo(const CoverCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
+class RenderCoverTest : public RenderFixture, public testing::WithParamInterface<CoverCase> {};
+
+TEST_P(RenderCoverTest, CoveredScreenCameraIsSkippedWithoutChangingThePicture) {
+    const CoverCase& c = GetParam();
+    const Vec4 kBlue{0, 0, 1, 1};
+    auto texture = std::make_shared<engine::RenderTexture>(32, 32, 16);
+    engine::Camera* earlier = AddCamera(c.earlierInATexture ? texture : nullptr, kGreen, -1.0f);
+    auto* counter = earlier->gameObject().AddComponent<PostRenderCounter>();
+    engine::Camera* later = AddCamera(nullptr, kBlue, 1.0f);
+    later->rect = c.laterRect;
+    later->clearFlags = c.laterClear;
+    Frame();
+    EXPECT_EQ(renderer().lastFrame().cameras, c.camerasDrawn);
+    EXPECT_EQ(counter->calls, 1);
+    const engine::Texture screen = renderer().ReadScreen();
+    const bool laterClearsColour = c.laterClear == engine::CameraClearFlags::SolidColor;
+    EXPECT_TRUE(Near(PixelAt(screen, 0.5f, 0.5f), laterClearsColour ? kBlue : kGreen));
+    if (c.laterRect.z < 1.0f && !c.earlierInATexture) {
+        EXPECT_TRUE(Near(PixelAt(screen, 0.95f, 0.5f), kGreen));  // outside the later camera
+    }
+    if (c.earlierInATexture) {
+        EXPECT_TRUE(Near(PixelAt(renderer().ReadPixels(*texture), 0.5f, 0.5f), kGreen));
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, RenderCoverTest,
+    testing::Values(
+        CoverCase{
+            "FullScreenClearCovers", {0, 0, 1, 1}, engine::CameraClearFlags::SolidColor, false, 1},
+        CoverCase{
+            "HalfScreenDoesNot", {0, 0, 0.5f, 1}, engine::CameraClearFlags::SolidColor, false, 2},
+        CoverCase{"DepthOnlyClearDoesNot", {0, 0, 1, 1}, engine::CameraClearFlags::Depth, false, 2},
+        CoverCase{"PictureInATextureIsNeverCovered",
+                  {0, 0, 1, 1},
+                  engine::CameraClearFlags::SolidColor,
+                  true,
+                  2}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace
 }  // namespace render_test
