@@ -4,8 +4,8 @@
 #include <map>
 
 #include "autoplay/core_steps.h"
-#include "autoplay/runner_steps.h"
 #include "autoplay/monkey_steps.h"
+#include "autoplay/runner_steps.h"
 #include "autoplay/shop_steps.h"
 #include "autoplay/thread_steps.h"
 #include "engine/time.h"
@@ -23,11 +23,8 @@ std::map<std::string, StepFactory, std::less<>>& Registry() {
 // because the linker drops a steps file from the static library when only a static object of its
 // own would register it, and its words would then be unknown with no error at build time.
 constexpr std::array kStepFiles{
-    RegisterCoreSteps,
-    RegisterShopSteps,
-    RegisterThreadSteps,
-    RegisterRunnerSteps,
-    RegisterMonkeySteps,
+    RegisterCoreSteps,   RegisterShopSteps,   RegisterThreadSteps,
+    RegisterRunnerSteps, RegisterMonkeySteps,
 };
 
 std::vector<std::string> Split(std::string_view text, char separator) {
