@@ -201,6 +201,21 @@ std::string NoStepCause(const UpgradeButtonControl& u, bool withAd) {
     return u.upgradeName + kind + (withAd ? " (enough cash to buy it)" : " (not enough cash)");
 }
 
+// Gives the panel a second to offer the step asked for, as a player reads it, then names why
+// it did not.
+Script UntilOffered(std::string name, bool withAd) {
+    const auto buy =
+        withAd ? &UpgradeButtonControl::UpgradeWithAds : &UpgradeButtonControl::UpgradeWithCash;
+    const double until = engine::Time::timeAsDouble() + 1.0;
+    while (!UpgradeOf(name) || !Shown(UpgradeOf(name)->*buy)) {
+        if (engine::Time::timeAsDouble() > until)
+            co_return Fail(UpgradeOf(name) ? NoStepCause(*UpgradeOf(name), withAd)
+                                           : "the shop has no furniture called " + name);
+        co_await NextTick{};
+    }
+    co_return true;
+}
+
 Script Upgrade(std::string name, bool withAd) {
     co_await UntilCustomerViewIdle(kPatience);
     if (!UpgradeOf(name)) co_return Fail("the shop has no furniture called " + name);
@@ -211,7 +226,7 @@ Script Upgrade(std::string name, bool withAd) {
     co_await TapObject(UpgradeOf(name)->plusSign, name + "'s upgrade button");
     const auto buy =
         withAd ? &UpgradeButtonControl::UpgradeWithAds : &UpgradeButtonControl::UpgradeWithCash;
-    if (!Shown(UpgradeOf(name)->*buy)) co_return Fail(NoStepCause(*UpgradeOf(name), withAd));
+    co_await UntilOffered(name, withAd);
     co_await TapObject(UpgradeOf(name)->*buy, name + "'s buy button");
     if (withAd) co_await WatchVideo();
     co_await Until([&name, before] { return platform::Prefs().GetInt(name) > before; }, 10.0,

@@ -143,7 +143,7 @@ void BuildShowOff(const Directors& d, ThreadSet&) {
     hand->transform().setLocalScale(Vec3(kHandScale));
     BuildHandModel(s, w);
     BuildShowOffBackdrop(s, w);
-    Lens("ShowOffCamera", s, w, 27.0f, 1.0f);
+    Lens("ShowOffCamera", s, w, 18.0f, 1.0f);
     BuildPictureCameras(s, w);
     d.thread.manager->ShowOffStep = step;
     d.thread.manager->hand = hand;
