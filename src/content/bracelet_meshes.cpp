@@ -4,7 +4,7 @@
 #include <cmath>
 #include <vector>
 
-#include "content/tube_mesh.h"
+#include "engine/deform/tube_mesh.h"
 #include "engine/math.h"
 
 namespace content {
@@ -32,9 +32,9 @@ engine::MeshPtr MakeTwistedThreads(int threads, float length, float threadRadius
     for (int i = 0; i < std::max(threads, 1); ++i) {
         const float phase = 2.0f * glm::pi<float>() * static_cast<float>(i) /
                             static_cast<float>(std::max(threads, 1));
-        parts.push_back(
-            {MakeTubeAlong(Helix(length, twistRadius, twists, drift, phase), threadRadius, 10), 0,
-             engine::Mat4(1.0f), false});
+        parts.push_back({engine::TubeMesh::Capped(Helix(length, twistRadius, twists, drift, phase),
+                                                  threadRadius, 10),
+                         0, engine::Mat4(1.0f), false});
     }
     auto mesh = std::make_shared<engine::Mesh>();
     mesh->CombineMeshes(parts, false);

@@ -1,9 +1,11 @@
 // Named states, each with an optional clip, plus bool and float parameters. While enabled it plays
-// the current state's clip at `speed`; disabling it leaves the pose where the clip left it.
+// the current state's clip at `speed`; disabling it leaves the pose where the clip left it. Bool
+// parameters drive transitions between states, taken as the animator advances.
 #pragma once
 #include <map>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "engine/animation_clip.h"
 #include "engine/behaviour.h"
@@ -11,7 +13,7 @@
 namespace engine {
 
 class Animator : public Behaviour {
-public:
+  public:
     Animator();
 
     float speed = 1.0f;
@@ -29,12 +31,26 @@ public:
     void SetFloat(std::string_view name, float value) { floats_[std::string(name)] = value; }
     float GetFloat(std::string_view name) const;
 
+    // While in `from` (any state when empty) and bool `boolName` reads `value`, the next Advance
+    // plays `to` from its start. Checked in the order added, at most one per Advance; one into
+    // the current state is passed over, so it does not restart it.
+    void AddTransition(std::string from, std::string to, std::string boolName, bool value = true);
+
     // Called by the animation system once per tick.
     void Advance(float deltaSeconds);
 
     void OnEnable() override;
 
-private:
+  private:
+    struct Transition {
+        std::string from;
+        std::string to;
+        std::string boolName;
+        bool value = true;
+    };
+    const Transition* ReadyTransition() const;
+
+    std::vector<Transition> transitions_;
     std::map<std::string, AnimationClip, std::less<>> states_;
     std::map<std::string, bool, std::less<>> bools_;
     std::map<std::string, float, std::less<>> floats_;

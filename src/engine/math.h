@@ -32,6 +32,8 @@ Quat Identity();
 float Lerp(float a, float b, float t);  // t clamped to [0, 1]
 Vec3 Lerp(const Vec3& a, const Vec3& b, float t);
 Quat Slerp(const Quat& a, const Quat& b, float t);
+// Cheaper than Slerp, the same ends and path but not at an even pace; always unit length.
+Quat Nlerp(const Quat& a, const Quat& b, float t);
 float MoveTowards(float current, float target, float maxDelta);
 Vec3 MoveTowards(const Vec3& current, const Vec3& target, float maxDelta);
 float Clamp01(float v);

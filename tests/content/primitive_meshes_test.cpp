@@ -7,12 +7,14 @@
 #include <functional>
 #include <string>
 
-#include "mesh_checks.h"
+#include "engine/mesh_checks.h"
 
 namespace content_test {
 namespace {
 
 using engine::Vec3;
+using engine_test::ExpectNormalsPointOut;
+using engine_test::ExpectWellFormed;
 
 Vec3 Origin(Vec3) {
     return Vec3(0.0f);

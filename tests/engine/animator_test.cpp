@@ -1,5 +1,5 @@
-// Keyframe clips played by an Animator: the pose they sample, their events, and what disabling
-// leaves behind.
+// Keyframe clips played by an Animator: the pose they sample, their events, what disabling leaves
+// behind, and the transitions its bool parameters drive.
 #include "engine/animator.h"
 
 #include <gmock/gmock.h>
@@ -122,6 +122,82 @@ TEST_F(AnimatorTest, ClipWithoutALengthRunsToItsLastKey) {
     animator->Play("slide");
     Step(2, 0.25f);
     ExpectNear(object->transform().localPosition(), {5, 0, 0});
+}
+
+// Moves x from `from` to `to` over one second.
+AnimationClip Move(float from, float to) {
+    AnimationClip clip;
+    clip.length = 1.0f;
+    clip.tracks.push_back({{}, {{0.0f, {from, 0, 0}}, {1.0f, {to, 0, 0}}}, {}, {}});
+    return clip;
+}
+
+// A thread that folds into a ring while "FoldAnimantion" is set and unfolds when it is cleared.
+class AnimatorTransitionTest : public AnimatorTest {
+  protected:
+    void SetUp() override {
+        AnimatorTest::SetUp();
+        animator->AddState("Flat");
+        animator->AddState("Fold", Move(0, 10));
+        animator->AddState("Unfold", Move(10, 0));
+        animator->AddTransition("Flat", "Fold", "FoldAnimantion");
+        animator->AddTransition("Unfold", "Fold", "FoldAnimantion");
+        animator->AddTransition("Fold", "Unfold", "FoldAnimantion", false);
+    }
+    float x() const { return object->transform().localPosition().x; }
+};
+
+TEST_F(AnimatorTransitionTest, FoldsAndUnfoldsByItsBoolAlone) {
+    Step(3, 0.25f);
+    EXPECT_EQ(animator->currentState(), "Flat") << "the bool was never set";
+    animator->SetBool("FoldAnimantion", true);
+    EXPECT_EQ(animator->currentState(), "Flat") << "switches as it advances";
+    Step(1, 0.25f);
+    EXPECT_EQ(animator->currentState(), "Fold");
+    EXPECT_NEAR(x(), 2.5f, 1e-4f);  // from the clip's start
+    Step(4, 0.25f);
+    EXPECT_NEAR(x(), 10.0f, 1e-4f);
+    EXPECT_EQ(animator->currentState(), "Fold") << "the bool still reads true: no restart";
+
+    animator->SetBool("FoldAnimantion", false);
+    Step(1, 0.25f);
+    EXPECT_EQ(animator->currentState(), "Unfold");
+    EXPECT_NEAR(x(), 7.5f, 1e-4f);
+    animator->SetBool("FoldAnimantion", true);  // folding again halfway back
+    Step(1, 0.25f);
+    EXPECT_EQ(animator->currentState(), "Fold");
+    EXPECT_NEAR(x(), 2.5f, 1e-4f);
+}
+
+TEST_F(AnimatorTransitionTest, BoolSetWhileDisabledActsOnceEnabled) {
+    Step(1, 0.25f);
+    animator->setEnabled(false);
+    animator->SetBool("FoldAnimantion", true);
+    Step(3, 0.25f);
+    EXPECT_EQ(animator->currentState(), "Flat");
+    EXPECT_NEAR(x(), 0.0f, 1e-4f);
+    animator->setEnabled(true);
+    Step(1, 0.25f);
+    EXPECT_EQ(animator->currentState(), "Fold");
+    EXPECT_NEAR(x(), 2.5f, 1e-4f);
+}
+
+TEST_F(AnimatorTest, OneTransitionPerAdvanceAndAnyStateDoesNotRestartItsTarget) {
+    animator->AddState("Idle");
+    animator->AddState("Step", Move(0, 1));
+    animator->AddState("Reversed", Move(0, 10));
+    animator->AddTransition("Idle", "Step", "Reverse");
+    animator->AddTransition("", "Reversed", "Reverse");         // from any state
+    animator->AddTransition("Reversed", "Missing", "Reverse");  // no such state: passed over
+    Step(1, 0.25f);
+    animator->SetBool("Reverse", true);
+    Step(1, 0.25f);
+    EXPECT_EQ(animator->currentState(), "Step") << "the first that matches, and only one";
+    Step(1, 0.25f);
+    EXPECT_EQ(animator->currentState(), "Reversed");
+    Step(2, 0.25f);
+    EXPECT_EQ(animator->currentState(), "Reversed");
+    EXPECT_NEAR(object->transform().localPosition().x, 7.5f, 1e-4f) << "kept running";
 }
 
 TEST(KeySampling, ClampsOutsideTheKeysAndHoldsASingleKey) {

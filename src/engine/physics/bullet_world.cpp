@@ -162,6 +162,20 @@ std::unique_ptr<btTriangleMesh> BuildTriangles(const Mesh& mesh, const Vec3& sca
     return triangles;
 }
 
+// 1 on each axis left free, 0 on each frozen one, in the order X, Y, Z from the lowest bit.
+btVector3 FreeAxes(std::uint32_t constraints, std::uint32_t xBit) {
+    const auto free = [&](std::uint32_t bit) { return (constraints & bit) ? 0.0f : 1.0f; };
+    return {free(xBit), free(xBit << 1), free(xBit << 2)};
+}
+
+btVector3 LinearFactor(std::uint32_t constraints) {
+    return FreeAxes(constraints, FreezePositionX);
+}
+
+btVector3 AngularFactor(std::uint32_t constraints) {
+    return FreeAxes(constraints, FreezeRotationX);
+}
+
 // Bullet's damping takes v *= (1 - d)^dt; the engine's drag takes v *= 1 - drag * dt per step.
 float DampingFor(float drag) {
     constexpr float dt = Time::fixedDeltaTime;
@@ -235,6 +249,7 @@ struct BulletWorld::Impl {
     void CreateBody(const Rigidbody* key, BodyEntry& b, const BodyState& state);
     void ApplyKind(BodyEntry& b);
     void ApplyMass(BodyEntry& b);
+    void ApplyConstraints(BodyEntry& b);
     void Attach(BodyEntry& b, Collider* key, ColliderEntry& e);
     void Detach(BodyEntry& b, Collider* key, ColliderEntry& e);
     int ChildIndex(const BodyEntry& b, const btCollisionShape* shape) const;
@@ -383,7 +398,19 @@ void BulletWorld::Impl::ApplyKind(BodyEntry& b) {
     }
     b.tag.layer = b.state.layer;
     b.tag.dynamic = !b.state.kinematic;
+    ApplyConstraints(b);
     ApplyMass(b);
+}
+
+// Bullet scales forces, impulses and contacts by the factors but lets a velocity it already has
+// carry on, so motion on a newly frozen axis is stopped here.
+void BulletWorld::Impl::ApplyConstraints(BodyEntry& b) {
+    btRigidBody& body = *b.body;
+    body.setLinearFactor(LinearFactor(b.state.constraints));
+    body.setAngularFactor(AngularFactor(b.state.constraints));
+    body.setLinearVelocity(body.getLinearVelocity() * body.getLinearFactor());
+    body.setAngularVelocity(body.getAngularVelocity() * body.getAngularFactor());
+    if (!b.state.kinematic) body.activate(true);
 }
 
 void BulletWorld::Impl::ApplyMass(BodyEntry& b) {
@@ -514,9 +541,11 @@ void BulletWorld::SetBody(const Rigidbody* key, const BodyState& state, bool tel
         impl_->world.removeRigidBody(b.body.get());
         impl_->ApplyKind(b);
         impl_->world.addRigidBody(b.body.get());
-    } else if (old.mass != state.mass || old.drag != state.drag ||
-               old.angularDrag != state.angularDrag) {
-        impl_->ApplyMass(b);
+    } else {
+        if (old.constraints != state.constraints) impl_->ApplyConstraints(b);
+        if (old.mass != state.mass || old.drag != state.drag ||
+            old.angularDrag != state.angularDrag)
+            impl_->ApplyMass(b);
     }
     if (state.kinematic || teleport) {
         b.body->setWorldTransform(ToBt(state.pose));
@@ -553,8 +582,8 @@ BodyMotion BulletWorld::MotionOf(const Rigidbody* key) const {
 void BulletWorld::SetVelocity(const Rigidbody* key, const Vec3* linear, const Vec3* angular) {
     BodyEntry& b = impl_->bodies.at(key);
     if (b.state.kinematic) return;
-    if (linear) b.body->setLinearVelocity(ToBt(*linear));
-    if (angular) b.body->setAngularVelocity(ToBt(*angular));
+    if (linear) b.body->setLinearVelocity(ToBt(*linear) * b.body->getLinearFactor());
+    if (angular) b.body->setAngularVelocity(ToBt(*angular) * b.body->getAngularFactor());
     b.body->activate(true);
 }
 
@@ -570,7 +599,7 @@ void BulletWorld::Apply(const Rigidbody* key, const Rigidbody::Push& push) {
         // Angular pushes that ignore mass change the spin directly.
         if (massless) {
             const btVector3 change = ToBt(push.force) * (once ? 1.0f : Time::fixedDeltaTime);
-            body.setAngularVelocity(body.getAngularVelocity() + change);
+            body.setAngularVelocity(body.getAngularVelocity() + change * body.getAngularFactor());
         } else if (once) {
             body.applyTorqueImpulse(ToBt(push.force));
         } else {
@@ -581,10 +610,15 @@ void BulletWorld::Apply(const Rigidbody* key, const Rigidbody::Push& push) {
     const btVector3 force = ToBt(push.force) * (massless ? b.state.mass : 1.0f);
     const btVector3 arm =
         push.position ? ToBt(*push.position) - body.getCenterOfMassPosition() : btVector3(0, 0, 0);
-    if (once)
-        body.applyImpulse(force, arm);
-    else
-        body.applyForce(force, arm);
+    // Bullet's own applyImpulse drops the turn of a push on a body frozen in place; a pinned
+    // body still turns when struck off centre.
+    if (once) {
+        body.applyCentralImpulse(force);
+        body.applyTorqueImpulse(arm.cross(force));
+    } else {
+        body.applyCentralForce(force);
+        body.applyTorque(arm.cross(force));
+    }
 }
 
 void BulletWorld::WakeUp(const Rigidbody* key) {

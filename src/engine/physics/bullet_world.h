@@ -39,6 +39,7 @@ struct BodyState {
     bool useGravity = true;
     float drag = 0.0f;
     float angularDrag = 0.05f;
+    std::uint32_t constraints = None;  // RigidbodyConstraints bits
     int layer = 0;
     bool operator==(const BodyState&) const = default;
 };

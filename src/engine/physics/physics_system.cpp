@@ -240,6 +240,7 @@ void PhysicsSystem::SyncBodies() {
                           .useGravity = body.useGravity(),
                           .drag = body.drag(),
                           .angularDrag = body.angularDrag(),
+                          .constraints = body.constraints(),
                           .layer = body.gameObject().layer()};
         // Game code moved a dynamic body: it jumps there, keeping its velocity.
         const bool teleport = !s.kinematic && (!r.placed || !(r.written == s.pose));

@@ -24,6 +24,10 @@ void Rigidbody::setAngularDrag(float drag) {
     angularDrag_ = std::max(drag, 0.0f);
 }
 
+void Rigidbody::setConstraints(std::uint32_t constraints) {
+    constraints_ = constraints;
+}
+
 void Rigidbody::setVelocity(const Vec3& velocity) {
     if (isKinematic_) return;
     velocity_ = velocity;

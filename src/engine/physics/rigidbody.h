@@ -3,6 +3,7 @@
 // its object and on children without a rigidbody of their own make up its shape; its centre of
 // mass is its transform's position.
 #pragma once
+#include <cstdint>
 #include <optional>
 #include <vector>
 
@@ -16,6 +17,21 @@ enum class ForceMode {
     Impulse,         // newton seconds, at once
     Acceleration,    // like Force, whatever the mass
     VelocityChange,  // like Impulse, whatever the mass
+};
+
+// Axes, in world space, along which a body may not move or about which it may not turn; bits
+// combine. Forces and contacts still act on the axes left free.
+enum RigidbodyConstraints : std::uint32_t {
+    None = 0,
+    FreezePositionX = 1u << 1,
+    FreezePositionY = 1u << 2,
+    FreezePositionZ = 1u << 3,
+    FreezeRotationX = 1u << 4,
+    FreezeRotationY = 1u << 5,
+    FreezeRotationZ = 1u << 6,
+    FreezePosition = FreezePositionX | FreezePositionY | FreezePositionZ,
+    FreezeRotation = FreezeRotationX | FreezeRotationY | FreezeRotationZ,
+    FreezeAll = FreezePosition | FreezeRotation,
 };
 
 class Rigidbody : public Behaviour {
@@ -32,6 +48,9 @@ class Rigidbody : public Behaviour {
     void setDrag(float drag);
     float angularDrag() const { return angularDrag_; }
     void setAngularDrag(float drag);
+    // RigidbodyConstraints bits. Switchable at any time: motion along a newly frozen axis stops.
+    std::uint32_t constraints() const { return constraints_; }
+    void setConstraints(std::uint32_t constraints);
 
     // World units per second; radians per second about the axis.
     Vec3 velocity() const { return velocity_; }
@@ -79,6 +98,7 @@ class Rigidbody : public Behaviour {
     bool isKinematic_ = false;
     float drag_ = 0.0f;
     float angularDrag_ = 0.05f;
+    std::uint32_t constraints_ = None;
     Vec3 velocity_{0.0f};
     Vec3 angularVelocity_{0.0f};
     bool sleeping_ = false;

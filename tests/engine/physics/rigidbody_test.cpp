@@ -1,8 +1,10 @@
 // Rigid bodies: gravity, the kinematic switch, forces and impulses, drag, moves by game code and
-// by MovePosition, and collision enter.
+// by MovePosition, collision enter, and the per-axis locks.
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdint>
+#include <ostream>
 
 #include "physics_fixture.h"
 
@@ -256,6 +258,115 @@ TEST_F(PhysicsCollisionTest, IgnoredLayersFallThrough) {
     Step(60);
     EXPECT_LT(ball->transform().position().y, -2.0f);
     EXPECT_EQ(groundLog->collisions, 0);
+}
+
+// ---- per-axis locks ---------------------------------------------------------------------------
+
+constexpr std::uint32_t kOnAThread =
+    engine::FreezePositionX | engine::FreezePositionZ | engine::FreezeRotation;
+
+// A ramp that would roll a free ball away down its slope.
+GameObject* MakeRamp() {
+    GameObject* ramp = MakeBox("ramp", {0, 0, 0}, {10, 1, 10});
+    ramp->transform().setRotation(engine::Euler(0, 0, 30));
+    return ramp;
+}
+
+TEST_F(PhysicsRigidbodyTest, BeadsOnAThreadDropStraightDownAndStack) {
+    MakeRamp();
+    Rigidbody* lower = MakeBall("lower", {0, 3, 0});
+    Rigidbody* upper = MakeBall("upper", {0.3f, 5, 0});
+    lower->setConstraints(kOnAThread);
+    upper->setConstraints(kOnAThread);
+    Rigidbody* loose = MakeBall("loose", {0, 3, 3});
+    EXPECT_EQ(loose->constraints(), engine::None);
+    Step(150);
+    for (Rigidbody* bead : {lower, upper}) {
+        EXPECT_EQ(bead->transform().position().z, 0.0f) << bead->gameObject().name;
+        EXPECT_LT(engine::Angle(bead->transform().rotation(), engine::Identity()), 1e-3f)
+            << bead->gameObject().name;
+        EXPECT_LT(glm::length(bead->velocity()), 0.05f) << bead->gameObject().name;
+    }
+    EXPECT_EQ(lower->transform().position().x, 0.0f);
+    EXPECT_EQ(upper->transform().position().x, 0.3f);
+    // Resting on the slope where it crosses the thread, and the upper bead on the lower one.
+    const float onRamp = (0.5f + 0.5f) / std::cos(glm::radians(30.0f));
+    EXPECT_NEAR(lower->transform().position().y, onRamp, 0.03f);
+    EXPECT_NEAR(upper->transform().position().y - lower->transform().position().y,
+                std::sqrt(1.0f - 0.3f * 0.3f), 0.03f);
+    EXPECT_GT(std::abs(loose->transform().position().x), 2.0f) << "a free ball rolls away";
+}
+
+// A unit impulse along Z at the right side of a ball would move it and spin it about -Y.
+struct LockCase {
+    const char* name;
+    std::uint32_t constraints;
+    bool spins;
+};
+
+class PhysicsLockTest : public PhysicsTest, public ::testing::WithParamInterface<LockCase> {};
+
+void PrintTo(const LockCase& c, std::ostream* out) {
+    *out << c.name;
+}
+
+TEST_P(PhysicsLockTest, PinnedBallTurnsOnlyAboutFreeAxes) {
+    const LockCase& c = GetParam();
+    Rigidbody* body = MakeBall("ball", {0, 0, 0});
+    body->setConstraints(c.constraints);
+    Step();
+    body->AddForceAtPosition({0, 0, 1}, {0.5f, 0, 0}, ForceMode::Impulse);
+    Step();
+    ExpectVec(body->velocity(), Vec3(0.0f), 1e-6f);
+    if (c.spins) {
+        EXPECT_GT(glm::length(body->angularVelocity()), 1.0f);
+        ExpectVec(glm::normalize(body->angularVelocity()), {0, -1, 0});
+    } else {
+        EXPECT_LT(glm::length(body->angularVelocity()), 1e-6f);
+    }
+    Step(25);
+    ExpectVec(body->transform().position(), Vec3(0.0f), 1e-6f);
+    EXPECT_EQ(engine::Angle(body->transform().rotation(), engine::Identity()) > 1.0f, c.spins);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    PhysicsLock, PhysicsLockTest,
+    ::testing::Values(
+        LockCase{"Position", engine::FreezePosition, true},
+        LockCase{"PositionAndRotationX", engine::FreezePosition | engine::FreezeRotationX, true},
+        LockCase{"PositionAndRotationY", engine::FreezePosition | engine::FreezeRotationY, false},
+        LockCase{"All", engine::FreezeAll, false}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(PhysicsRigidbodyTest, FrozenToyHoldsItsPlaceWhateverPushesIt) {
+    Rigidbody* toy = MakeBox("toy", {0, 2, 0}, {2, 1, 2})->AddComponent<Rigidbody>();
+    toy->setConstraints(engine::FreezeAll);
+    Rigidbody* dropped = MakeBall("dropped", {0.6f, 4, 0});
+    Step();
+    toy->AddForce({3, 3, 3}, ForceMode::Impulse);
+    toy->AddForceAtPosition({0, 0, 5}, {0.5f, 2, 0}, ForceMode::VelocityChange);
+    toy->AddTorque({1, 2, 3}, ForceMode::VelocityChange);
+    toy->setVelocity({0, 4, 0});
+    toy->setAngularVelocity({4, 0, 0});
+    Step(100);
+    ExpectVec(toy->transform().position(), {0, 2, 0}, 1e-6f);
+    EXPECT_LT(engine::Angle(toy->transform().rotation(), engine::Identity()), 1e-3f);
+    EXPECT_NEAR(dropped->transform().position().y, 3.0f, 0.02f) << "it landed on the toy";
+}
+
+TEST_F(PhysicsRigidbodyTest, LocksSwitchMidFlight) {
+    Rigidbody* body = MakeBall("ball", {0, 10, 0});
+    body->setVelocity({1, 0, 0});
+    Step(10);
+    body->setConstraints(engine::FreezePositionY);
+    Step();
+    const Vec3 held = body->transform().position();
+    Step(10);
+    EXPECT_EQ(body->transform().position().y, held.y) << "the fall stops at once";
+    EXPECT_NEAR(body->transform().position().x, held.x + 0.2f, 1e-4f) << "still slides along X";
+    body->setConstraints(engine::None);
+    Step(10);
+    EXPECT_NEAR(body->transform().position().y, held.y - DropAfter(10), 1e-3f);
 }
 
 }  // namespace

@@ -1,6 +1,6 @@
-// The tube along a polyline: it follows its points at its radius, faces out, does not twist
-// around a bend, and copes with repeated and too few points.
-#include "content/tube_mesh.h"
+// The capped tube along a fixed line: it follows its points at its radius, faces out, does not
+// twist around a bend, and copes with repeated and too few points.
+#include "engine/deform/tube_mesh.h"
 
 #include <gtest/gtest.h>
 
@@ -8,9 +8,9 @@
 #include <numbers>
 #include <vector>
 
-#include "mesh_checks.h"
+#include "engine/mesh_checks.h"
 
-namespace content_test {
+namespace engine_test {
 namespace {
 
 using engine::Vec3;
@@ -41,17 +41,17 @@ Vec3 RingVertex(const engine::Mesh& tube, std::size_t ring, std::size_t j) {
     return tube.vertices[ring * kRingSize + j];
 }
 
-TEST(TubeMeshTest, HasARingPerPointAndTwoCaps) {
+TEST(CappedTubeTest, HasARingPerPointAndTwoCaps) {
     const std::vector<Vec3> points = BentLine();
-    const engine::MeshPtr tube = content::MakeTubeAlong(points, kRadius, kSides);
+    const engine::MeshPtr tube = engine::TubeMesh::Capped(points, kRadius, kSides);
     EXPECT_EQ(tube->vertices.size(), points.size() * kRingSize + 2 * (1 + kSides));
     EXPECT_EQ(tube->IndexCount(), 6u * kSides * (points.size() - 1) + 2u * 3u * kSides);
     ExpectWellFormed(*tube);
 }
 
-TEST(TubeMeshTest, RingsSitOnTheirPointsAtTheRadiusAcrossTheLine) {
+TEST(CappedTubeTest, RingsSitOnTheirPointsAtTheRadiusAcrossTheLine) {
     const std::vector<Vec3> points = BentLine();
-    const engine::MeshPtr tube = content::MakeTubeAlong(points, kRadius, kSides);
+    const engine::MeshPtr tube = engine::TubeMesh::Capped(points, kRadius, kSides);
     for (std::size_t k = 0; k < points.size(); ++k) {
         const Vec3 along = Bisector(points, k);
         Vec3 centroid(0.0f);
@@ -66,11 +66,11 @@ TEST(TubeMeshTest, RingsSitOnTheirPointsAtTheRadiusAcrossTheLine) {
     }
 }
 
-TEST(TubeMeshTest, RingsDoNotTwistAroundABendInAPlane) {
+TEST(CappedTubeTest, RingsDoNotTwistAroundABendInAPlane) {
     // Bending about Y carries the first ring's out-of-plane side round unchanged.
     std::vector<Vec3> points = BentLine();
     points.pop_back();
-    const engine::MeshPtr tube = content::MakeTubeAlong(points, kRadius, kSides);
+    const engine::MeshPtr tube = engine::TubeMesh::Capped(points, kRadius, kSides);
     const auto side = [&](std::size_t ring, std::size_t j) {
         return (RingVertex(*tube, ring, j) - points[ring]) / kRadius;
     };
@@ -82,27 +82,50 @@ TEST(TubeMeshTest, RingsDoNotTwistAroundABendInAPlane) {
         EXPECT_NEAR(side(k, upward).y, 1.0f, 1e-4f) << "ring " << k;
 }
 
-TEST(TubeMeshTest, TextureRunsFromStartToEnd) {
-    const engine::MeshPtr tube = content::MakeTubeAlong({{0, 0, 0}, {1, 0, 0}, {3, 0, 0}});
+TEST(CappedTubeTest, TextureRunsFromStartToEnd) {
+    const engine::MeshPtr tube =
+        engine::TubeMesh::Capped({{0, 0, 0}, {1, 0, 0}, {3, 0, 0}}, kRadius, kSides);
     EXPECT_FLOAT_EQ(tube->uv[0].y, 0.0f);
     EXPECT_NEAR(tube->uv[9].y, 1.0f / 3.0f, 1e-6f);
     EXPECT_FLOAT_EQ(tube->uv[18].y, 1.0f);
 }
 
-TEST(TubeMeshTest, RepeatedPointsAreSkippedAndTooFewGiveAnEmptyMesh) {
+TEST(CappedTubeTest, RepeatedPointsAreSkippedAndTooFewGiveAnEmptyMesh) {
     const engine::MeshPtr doubled =
-        content::MakeTubeAlong({{0, 0, 0}, {0, 0, 0}, {0, 1, 0}, {0, 1, 0}}, kRadius, kSides);
+        engine::TubeMesh::Capped({{0, 0, 0}, {0, 0, 0}, {0, 1, 0}, {0, 1, 0}}, kRadius, kSides);
     EXPECT_EQ(doubled->vertices.size(), 2 * kRingSize + 2 * (1 + kSides));
     ExpectWellFormed(*doubled);
 
     for (const std::vector<Vec3>& few : {std::vector<Vec3>{}, std::vector<Vec3>{{1, 2, 3}},
                                          std::vector<Vec3>{{1, 2, 3}, {1, 2, 3}}}) {
-        const engine::MeshPtr empty = content::MakeTubeAlong(few);
+        const engine::MeshPtr empty = engine::TubeMesh::Capped(few, kRadius, kSides);
         ASSERT_TRUE(empty);
         EXPECT_TRUE(empty->vertices.empty());
         EXPECT_EQ(empty->IndexCount(), 0u);
     }
 }
 
+// A rope's nodes can meet (a rope drawn in to nothing, a node caught on its neighbour): the open
+// tube still gives every node its ring, around it at the radius, with nothing undefined.
+TEST(OpenTubeTest, KeepsARingPerPointWherePointsMeet) {
+    const std::vector<std::vector<Vec3>> paths{
+        {{0, 0, 0}, {0, 0, 0}, {0, 0, 0}},
+        {{0, 0, 0}, {0, 0, 0}, {0, 1, 0}, {0, 1, 0}},
+        {{1, 2, 3}},
+    };
+    for (const std::vector<Vec3>& path : paths) {
+        engine::Mesh mesh;
+        engine::TubeMesh::Build(path, kRadius, kSides, mesh);
+        ASSERT_EQ(mesh.vertices.size(), engine::TubeMesh::VertexCount(path.size(), kSides));
+        EXPECT_EQ(mesh.IndexCount(), 6u * kSides * (path.size() - 1));
+        for (std::size_t k = 0; k < mesh.vertices.size(); ++k) {
+            const float offset = glm::distance(mesh.vertices[k], path[k / kRingSize]);
+            EXPECT_NEAR(offset, kRadius, 1e-5f) << "vertex " << k << " of " << path.size();
+            EXPECT_NEAR(glm::length(mesh.normals[k]), 1.0f, 1e-5f) << "vertex " << k;
+            EXPECT_TRUE(std::isfinite(mesh.uv[k].y)) << "vertex " << k;
+        }
+    }
+}
+
 }  // namespace
-}  // namespace content_test
+}  // namespace engine_test

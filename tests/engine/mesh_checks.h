@@ -8,7 +8,7 @@
 
 #include "engine/mesh.h"
 
-namespace content_test {
+namespace engine_test {
 
 inline void ExpectWellFormed(const engine::Mesh& mesh) {
     const std::size_t n = mesh.vertices.size();
@@ -41,4 +41,4 @@ inline void ExpectNormalsPointOut(const engine::Mesh& mesh,
     }
 }
 
-}  // namespace content_test
+}  // namespace engine_test
