@@ -2,6 +2,7 @@
 
 #include <map>
 
+#include "autoplay/beads_steps.h"
 #include "autoplay/core_steps.h"
 #include "autoplay/shop_steps.h"
 #include "autoplay/thread_steps.h"
@@ -36,6 +37,7 @@ std::unique_ptr<Autoplay> Autoplay::Parse(std::string_view plan, std::string* er
     RegisterCoreSteps();
     RegisterShopSteps();
     RegisterThreadSteps();
+    RegisterBeadsSteps();
     auto autoplay = std::unique_ptr<Autoplay>(new Autoplay());
     for (const std::string& text : Split(plan, ',')) {
         std::vector<std::string> parts = Split(text, ':');
