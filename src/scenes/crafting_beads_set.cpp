@@ -172,7 +172,7 @@ void BuildScrollBeads(const Directors& d, BeadsSet& set, Transform* scroll) {
 
 void BuildScroll(const Directors& d, BeadsSet& set, Transform* step) {
     GameObject* scroll = Group("BeadScrollUI", step);
-    Block("ScrollBacking", &scroll->transform(), Paint(Hex(0xFFFDF8)),
+    Block("ScrollBacking", &scroll->transform(), Paint(Hex(0xFFD6E5)),
           Vec3(kScrollX, kScrollY, kSetZ + 0.3f), Vec3(1.9f, 4.8f, 0.2f));
     BuildScrollBeads(d, set, &scroll->transform());
     // It slides in from the left; the level manager stops the animator where it ends.

@@ -178,25 +178,22 @@ void BuildBeadsStepUI(const Directors& d, const BeadsSet& set, Transform* canvas
     Hint("BeadsHint", &panel->transform(), Vec2(0.5f, 1.0f), Vec2(0.0f, 20.0f),
          "Drag beads from the scroll onto the thread");
     GameObject* palette = BuildPalette(set, &panel->transform());
+    // The hints go with the beads step's panel.
     auto* stop = set.stop->GetComponent<StopInstanciating>();
     stop->removeBeadsInstruction =
-        Hidden(Hint("RemoveBeadsInstruction", canvas, Vec2(0.5f, 1.0f), Vec2(0.0f, -160.0f),
-                    "Tap a bead on the thread to take it off"));
+        Hidden(Hint("RemoveBeadsInstruction", &panel->transform(), Vec2(0.5f, 1.0f),
+                    Vec2(0.0f, 640.0f), "Tap a bead on the thread to take it off"));
     engine::Button* next =
-        NextButton(names::kBeadsNextToHook, canvas, Vec2(0.5f, 0.0f), Vec2(0.0f, 240.0f),
+        NextButton(names::kBeadsNextToHook, canvas, Vec2(0.5f, 0.0f), Vec2(0.0f, 295.0f),
                    "NEXT \u25B6", Call(&g, &GamePlay2Manager::Gameplay2Step2));
     g.NextButtonBeadsToHook = &next->gameObject();
     stop->G2GotoStep2Button = &next->gameObject();
     BuildSlots(d, set, palette, blocker);
-    // The first visit's pointing hand, from the scroll to the thread.
-    engine::RectTransform* guide = Node(names::kBeadsHandAnimation, canvas,
-                                        {Vec2(0.5f), Vec2(0.0f, 260.0f), Vec2(440.0f, 70.0f)});
-    Hint("Bubble", &guide->transform(), Vec2(0.5f), Vec2(0.0f),
-         "\u2B06 Drag a bead up to the thread's top!");
-    HandHint("Hand", &guide->transform(), {Vec2(0.5f), Vec2(-120.0f, -200.0f), Vec2(80.0f)})
-        ->GetComponent<engine::Text>()
-        ->raycastTarget = false;
-    g.handAnimation = Hidden(&guide->gameObject());
+    // The first visit's pointing hand bobs between the scroll and the thread.
+    GameObject* hand = HandHint(names::kBeadsHandAnimation, &panel->transform(),
+                                {Vec2(0.5f, 1.0f), Vec2(-20.0f, 330.0f), Vec2(90.0f)});
+    hand->GetComponent<engine::Text>()->raycastTarget = false;
+    g.handAnimation = Hidden(hand);
 }
 
 Transform* BottomPanel(std::string name, Transform* canvas, std::string title) {
@@ -277,14 +274,18 @@ void BuildHookPanel(const Directors& d, const BeadsSet& set, Transform* canvas) 
     }
 }
 
+// The charm's face, and a small gem that still shows when the ring turns the face away.
 GameObject* CharmModel(Transform* charm, const char* icon) {
-    engine::Canvas* face =
-        WorldCanvas("Model", charm, Vec3(0.0f, 0.0f, -0.1f), Vec3(0.0f), Vec2(100.0f), 0.006f);
+    GameObject* model = Group("Model", charm);
+    engine::Canvas* face = WorldCanvas("Face", &model->transform(), Vec3(0.0f, 0.0f, -0.1f),
+                                       Vec3(0.0f), Vec2(100.0f), 0.006f);
     Label("Ring", &face->transform(), {Vec2(0.5f, 1.0f), Vec2(0.0f, -6.0f), Vec2(30.0f)}, "\u25CB",
           24, Hex(0xC0C4CC));
     Label("Icon", &face->transform(), {Vec2(0.5f), Vec2(0.0f, -6.0f), Vec2(86.0f)}, icon, 70)
         ->bestFit = false;
-    return &face->gameObject();
+    Part("Gem", &model->transform(), UnitSphere(), Paint(pal::kGold), Vec3(0.0f, -0.05f, 0.0f),
+         Vec3(0.2f));
+    return model;
 }
 
 engine::Prefab CharmTemplate(std::string name, const char* icon, GameObject* showOff) {

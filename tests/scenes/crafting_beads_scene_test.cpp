@@ -168,8 +168,8 @@ TEST_F(CraftingBeadsSceneTest, AFullThreadLeadsThroughTheHookToTheShowOffAndTheW
     StepSeconds(1.0f);
     for (int n = 0; n < 16 && !Shown("NextButtonBeadsToHook"); ++n) StringBead(n % 12 + 1);
     ASSERT_TRUE(StepUntil([] { return Shown("NextButtonBeadsToHook"); }, 3.0f))
-        << Strung() << " beads strung, " << StopInstanciating::get->beadsCounter << " passages, full "
-        << StopInstanciating::get->stopInstantiate << ", top bead at "
+        << Strung() << " beads strung, " << StopInstanciating::get->beadsCounter
+        << " passages, full " << StopInstanciating::get->stopInstantiate << ", top bead at "
         << Thread()->transform().GetChild(Strung() - 1)->position().y << " knot at "
         << GameObject::Find("BeadsKnot")->transform().position().y << " volume at "
         << StopInstanciating::get->transform().position().y;
@@ -185,6 +185,34 @@ TEST_F(CraftingBeadsSceneTest, AFullThreadLeadsThroughTheHookToTheShowOffAndTheW
     ASSERT_TRUE(StepUntil([] { return Shown("BeadsShowOffStep"); }, 5.0f));
     ASSERT_TRUE(StepUntil([] { return Shown("SecondWinScreen"); }, 5.0f));
     EXPECT_EQ(Pref(keys::CurrentLevel), 2);
+}
+
+TEST_F(CraftingBeadsSceneTest, OnDaySixACharmHangsOnTheRingAndGoesOnTheHand) {
+    Open(6);
+    Tap(ScreenOf("UnlockCharmsOkButton"));
+    StepSeconds(1.0f);
+    for (int n = 0; n < 16 && !Shown("NextButtonBeadsToHook"); ++n) StringBead(n % 12 + 1);
+    ASSERT_TRUE(StepUntil([] { return Shown("NextButtonBeadsToHook"); }, 3.0f));
+    Tap(ScreenOf("NextButtonBeadsToHook"));
+    Tap(ScreenOf("BeadsHookChoice1"));
+    Tap(ScreenOf("NextButtonHookToChains"));
+    ASSERT_TRUE(StepUntil([] { return Shown("BeadsCharmUI"); }, 6.0f));
+    GameObject* holder = GameObject::Find("BeadsCharmHolder3");
+    ASSERT_NE(holder, nullptr);
+    DragHold(ScreenOf("BeadsCharmChoiceStar"), ScreenOf(holder));
+    ASSERT_TRUE(Shown("NextButtonChainToShowOff")) << "the charm did not stay on the ring";
+    ASSERT_EQ(holder->transform().childCount(), 1);
+    Tap(ScreenOf("NextButtonChainToShowOff"));
+    ASSERT_TRUE(Shown("BeadsShowOffStep"));
+    // Taps during the show-off take nothing off the ring before the pictures.
+    Tap(ScreenOf(holder));
+    StepSeconds(1.0f);
+    EXPECT_EQ(holder->transform().childCount(), 1);
+    GameObject* hand = GameObject::Find("BeadsHand");
+    ASSERT_NE(hand, nullptr);
+    EXPECT_TRUE(holder->transform().IsChildOf(&hand->transform()));
+    ASSERT_TRUE(StepUntil([] { return Shown("SecondWinScreen"); }, 5.0f));
+    EXPECT_EQ(Pref(keys::CurrentLevel), 7);
 }
 
 }  // namespace
