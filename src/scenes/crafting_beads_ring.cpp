@@ -32,6 +32,7 @@ const Vec3 kRingAt{0.0f, -0.2f, kSetZ};
 const Vec3 kFacing{0.0f, 90.0f, 0.0f};
 constexpr float kFoldSeconds = 2.5f;  // about as long as the bend takes
 // The charm boxes round the lower half of the ring, in degrees from its right.
+constexpr float kCharmOut = 0.3f;
 constexpr std::array<float, 5> kCharmSpots{210.0f, 240.0f, 270.0f, 300.0f, 330.0f};
 
 Vec3 OnThread(float height) {
@@ -51,7 +52,7 @@ void BuildHookHalves(BeadsSet& set, Transform* parent, int k) {
     const float wide = k % 3 == 0 ? 1.3f : 1.0f;
     set.hookTops[i] =
         Hidden(Part("BeadsHookTop" + std::to_string(k), parent, UnitTorus(), Paint(HookColor(k)),
-                    OnThread(kThreadLength + 0.1f), Vec3(0.3f * wide), Vec3(0.0f, 0.0f, 90.0f)));
+                    OnThread(kThreadLength - 0.2f), Vec3(0.3f * wide), Vec3(0.0f, 0.0f, 90.0f)));
     set.hookBottoms[i] =
         Hidden(Part("BeadsHookBottom" + std::to_string(k), parent,
                     k % 2 == 0 ? UnitSphere() : UnitBox(), Paint(HookColor(k)), OnThread(-0.08f),
@@ -73,7 +74,7 @@ void AddFold(const BeadsSet& set) {
     for (GameObject* top : set.hookTops)
         fold.tracks.push_back(engine::TransformTrack{
             &top->transform(),
-            {{0.0f, OnThread(kThreadLength + 0.1f)}, {kFoldSeconds, OnThread(0.05f)}},
+            {{0.0f, OnThread(kThreadLength - 0.2f)}, {kFoldSeconds, OnThread(0.05f)}},
             {},
             {}});
     auto* animator = set.parent->AddComponent<engine::Animator>();
@@ -92,9 +93,10 @@ GameObject* BoxSet(Transform* group, int k) {
     int index = 0;
     for (const float spot : kCharmSpots) {
         const float a = glm::radians(spot);
-        GameObject* holder =
-            Group(std::string(names::kBeadsCharmHolder) + std::to_string(++index),
-                  &set->transform(), kRingAt + radius * Vec3(std::cos(a), std::sin(a), 0.0f));
+        // Just outside the beads, so a hung charm dangles clear of them.
+        GameObject* holder = Group(
+            std::string(names::kBeadsCharmHolder) + std::to_string(++index), &set->transform(),
+            kRingAt + (radius + kCharmOut) * Vec3(std::cos(a), std::sin(a), 0.0f));
         holder->tag = "ChainAttachmentBox";
         auto* box = holder->AddComponent<engine::BoxCollider>();
         box->setSize(Vec3(0.4f, 0.4f, 1.2f));

@@ -43,7 +43,7 @@ const Vec4 kLocked(0.36f, 0.29f, 0.35f, 0.8f);
 constexpr float kScrollPerUnit = 0.01f;  // world units per canvas unit on the scroll
 // The palette's swatches, in their order.
 const std::array<Vec4, 8> kSwatches{Hex(0xFF4D6D), Hex(0xFF9F1C), Hex(0xFFE66D), Hex(0x7AE582),
-                                    Hex(0x4CC9F0), Hex(0x4361EE), Hex(0xB5179E), Hex(0xFFFFFF)};
+                                    Hex(0x4CC9F0), Hex(0x4361EE), Hex(0xB5179E), Hex(0xC0C4CC)};
 
 std::string Prefixed(const char* name) {
     return std::string(names::kBeadsPrefix) + name;
@@ -182,7 +182,7 @@ void BuildBeadsStepUI(const Directors& d, const BeadsSet& set, Transform* canvas
     auto* stop = set.stop->GetComponent<StopInstanciating>();
     stop->removeBeadsInstruction =
         Hidden(Hint("RemoveBeadsInstruction", &panel->transform(), Vec2(0.5f, 1.0f),
-                    Vec2(0.0f, 640.0f), "Tap a bead on the thread to take it off"));
+                    Vec2(0.0f, 610.0f), "Tap a bead on the thread to take it off"));
     engine::Button* next =
         NextButton(names::kBeadsNextToHook, canvas, Vec2(0.5f, 0.0f), Vec2(0.0f, 295.0f),
                    "NEXT \u25B6", Call(&g, &GamePlay2Manager::Gameplay2Step2));
@@ -278,13 +278,13 @@ void BuildHookPanel(const Directors& d, const BeadsSet& set, Transform* canvas) 
 GameObject* CharmModel(Transform* charm, const char* icon) {
     GameObject* model = Group("Model", charm);
     engine::Canvas* face = WorldCanvas("Face", &model->transform(), Vec3(0.0f, 0.0f, -0.1f),
-                                       Vec3(0.0f), Vec2(100.0f), 0.006f);
+                                       Vec3(0.0f), Vec2(100.0f), 0.009f);
     Label("Ring", &face->transform(), {Vec2(0.5f, 1.0f), Vec2(0.0f, -6.0f), Vec2(30.0f)}, "\u25CB",
           24, Hex(0xC0C4CC));
     Label("Icon", &face->transform(), {Vec2(0.5f), Vec2(0.0f, -6.0f), Vec2(86.0f)}, icon, 70)
         ->bestFit = false;
     Part("Gem", &model->transform(), UnitSphere(), Paint(pal::kGold), Vec3(0.0f, -0.05f, 0.0f),
-         Vec3(0.2f));
+         Vec3(0.3f));
     return model;
 }
 
