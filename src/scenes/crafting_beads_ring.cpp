@@ -52,7 +52,7 @@ void BuildHookHalves(BeadsSet& set, Transform* parent, int k) {
     const float wide = k % 3 == 0 ? 1.3f : 1.0f;
     set.hookTops[i] =
         Hidden(Part("BeadsHookTop" + std::to_string(k), parent, UnitTorus(), Paint(HookColor(k)),
-                    OnThread(kThreadLength - 0.2f), Vec3(0.3f * wide), Vec3(0.0f, 0.0f, 90.0f)));
+                    OnThread(kThreadLength - 0.2f), Vec3(0.3f * wide), Vec3(90.0f, 0.0f, 0.0f)));
     set.hookBottoms[i] =
         Hidden(Part("BeadsHookBottom" + std::to_string(k), parent,
                     k % 2 == 0 ? UnitSphere() : UnitBox(), Paint(HookColor(k)), OnThread(-0.08f),

@@ -73,16 +73,17 @@ void BuildHandModel(Transform* step, const Wrist& w) {
          Vec3(1.5f, 12.0f, 1.4f) * kLimb)
         ->transform()
         .setRotation(FromUp(a));
-    Limb("Palm", m, w.centre - a * 2.0f * kLimb, a, Vec3(2.0f, 3.0f, 1.1f));
+    Limb("Palm", m, w.centre - a * 2.0f * kLimb, a, Vec3(1.9f, 3.0f, 1.0f));
+    // Fingers and thumb spread across the view, so none hides behind another.
     const Vec3 side = glm::normalize(glm::cross(a, Vec3(0.0f, 0.0f, 1.0f)));
-    const Vec3 lift = glm::normalize(glm::cross(side, a));
     for (int i = 0; i < 4; ++i) {
         const float across = -0.75f + 0.5f * static_cast<float>(i);
         Limb("Finger" + std::to_string(i + 1), m,
-             w.centre - a * (4.3f - 0.2f * std::abs(across)) * kLimb + lift * across * kLimb, a,
+             w.centre - a * (4.3f - 0.2f * std::abs(across)) * kLimb + side * across * kLimb, a,
              Vec3(0.45f, 2.4f - 0.2f * std::abs(across + 0.3f), 0.45f));
     }
-    Limb("Thumb", m, w.centre - (a * 2.2f + lift * 1.3f) * kLimb, a - lift, Vec3(0.5f, 1.8f, 0.5f));
+    Limb("Thumb", m, w.centre - (a * 2.4f + side * 1.2f) * kLimb, a - side * 0.8f,
+         Vec3(0.5f, 1.8f, 0.5f));
 }
 
 // From the front and a little to the side, so the ring shows as a loop round the wrist.

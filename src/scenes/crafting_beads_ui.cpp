@@ -245,7 +245,7 @@ void BuildHookPanel(const Directors& d, const BeadsSet& set, Transform* canvas) 
     Transform* panel = BottomPanel(names::kBeadsHookUI, canvas, "PICK A HOOK");
     g.HookUI = Hidden(&panel->gameObject());
     engine::Button* next = NextButton(names::kBeadsNextToCharms, canvas, Vec2(0.5f, 0.0f),
-                                      Vec2(0.0f, kPanelHeight + 50.0f), "NEXT \u25B6",
+                                      Vec2(-130.0f, kPanelHeight + 50.0f), "NEXT \u25B6",
                                       Call(&g, &GamePlay2Manager::Gameplay2Step3));
     g.NextButtonHookToChains = &next->gameObject();
     std::vector<engine::Ref<GameObject>> halves;
@@ -314,7 +314,7 @@ void BuildCharmPanel(const Directors& d, Transform* canvas) {
     Transform* panel = BottomPanel(names::kBeadsCharmUI, canvas, "DRAG A CHARM ONTO THE RING");
     g.CharmUI = Hidden(&panel->gameObject());
     engine::Button* next = NextButton(names::kBeadsNextToShowOff, canvas, Vec2(0.5f, 0.0f),
-                                      Vec2(0.0f, kPanelHeight + 50.0f), "DONE \u2728",
+                                      Vec2(-130.0f, kPanelHeight + 50.0f), "DONE \u2728",
                                       Call(&g, &GamePlay2Manager::Gameplay2ShowOff));
     g.NextButtonChainToShowOff = &next->gameObject();
     d.level->nextButtonG2 = &next->gameObject();
