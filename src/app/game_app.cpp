@@ -17,6 +17,7 @@
 #include "engine/time.h"
 #include "flow/scene_map.h"
 #include "platform/desktop_services.h"
+#include "platform/sdk_time.h"
 #include "scenes/scene_registry.h"
 
 namespace app {
@@ -29,7 +30,8 @@ void OnInterrupt(int) {
 }
 
 platform::DesktopOptions DesktopOptionsFrom(const LaunchOptions& o,
-                                            const std::filesystem::path& bin) {
+                                            const std::filesystem::path& bin,
+                                            std::shared_ptr<const platform::SdkTime> sdkTime) {
     platform::DesktopOptions d;
     d.dataDir = o.dataDir;
     d.fixedNow = o.now;
@@ -37,6 +39,7 @@ platform::DesktopOptions DesktopOptionsFrom(const LaunchOptions& o,
     d.logLevel = o.logLevel;
     d.settingsFile = o.settingsFile;
     d.binaryDir = bin;
+    d.sdkTime = std::move(sdkTime);
     return d;
 }
 
@@ -81,12 +84,20 @@ struct LoopLimits {
     std::optional<double> maxSeconds;
 };
 
-// What the loop drives besides the engine: the window's events in, the screen's pictures out.
+// What the loop drives besides the engine: the window's events in, the screen's pictures and
+// the SDKs' time out.
 struct LoopIo {
     engine::Window& window;
     engine::RenderSystem& renderer;
     engine::ScreenCapture& capture;
+    platform::SteppedSdkTime* sdkTime;  // null: the SDKs count real time
 };
+
+// Stepped frames run faster or slower than real time, so the SDKs (the ad stand-in's loads and
+// videos) count the game's unscaled time: a paused game (time scale 0) still sees an ad end.
+std::shared_ptr<platform::SteppedSdkTime> SdkTimeFor(const LaunchOptions& o) {
+    return o.fixedDt ? std::make_shared<platform::SteppedSdkTime>() : nullptr;
+}
 
 engine::WindowOptions WindowOptionsFrom(const LaunchOptions& o) {
     engine::WindowOptions w;
@@ -117,6 +128,7 @@ int RunLoop(engine::Engine& engine, autoplay::Autoplay* plan, FramePacer& pacer,
         }
         io.window.PumpEvents(engine);
         engine.Tick(pacer.NextDelta());
+        if (io.sdkTime) io.sdkTime->Set(engine::Time::unscaledTimeAsDouble());
         std::string error;
         if (!io.capture.TakeDue(engine::Time::timeAsDouble(), io.renderer, &error)) {
             std::cerr << "loomique: " << error << "\n";
@@ -128,7 +140,8 @@ int RunLoop(engine::Engine& engine, autoplay::Autoplay* plan, FramePacer& pacer,
     }
 }
 
-int RunWithWindow(const LaunchOptions& options, autoplay::Autoplay* plan, engine::Window& window) {
+int RunWithWindow(const LaunchOptions& options, autoplay::Autoplay* plan, engine::Window& window,
+                  platform::SteppedSdkTime* sdkTime) {
     engine::Engine engine;
     engine::RenderSystem& render = AddGameSystems(
         engine, &window, {.soundDevice = !options.headless, .drawScreen = !options.noRender});
@@ -139,14 +152,14 @@ int RunWithWindow(const LaunchOptions& options, autoplay::Autoplay* plan, engine
     std::signal(SIGINT, OnInterrupt);
     std::signal(SIGTERM, OnInterrupt);
     const int code = RunLoop(engine, plan, pacer, {options.maxFrames, options.maxSeconds},
-                             {window, render, capture});
+                             {window, render, capture, sdkTime});
     std::signal(SIGINT, SIG_DFL);
     std::signal(SIGTERM, SIG_DFL);
     ReportMissedCaptures(capture);
     return code;
 }
 
-int RunScenes(const LaunchOptions& options) {
+int RunScenes(const LaunchOptions& options, platform::SteppedSdkTime* sdkTime) {
     std::unique_ptr<autoplay::Autoplay> plan;
     if (options.autoplayPlan) {
         std::string error;
@@ -164,7 +177,7 @@ int RunScenes(const LaunchOptions& options) {
         std::cerr << "loomique: " << error << "\n";
         return kExitNoGraphics;
     }
-    const int code = RunWithWindow(options, plan.get(), *window);
+    const int code = RunWithWindow(options, plan.get(), *window, sdkTime);
     // Meshes, textures and sounds are shared through the cache; they go while the context lives.
     content::Cache().Clear();
     return code;
@@ -181,7 +194,9 @@ std::string DumpPrefsJson(const platform::Preferences& prefs) {
 
 int RunGame(const LaunchOptions& options, const std::filesystem::path& binaryDir) {
     std::string error;
-    auto services = platform::MakeDesktopServices(DesktopOptionsFrom(options, binaryDir), &error);
+    const std::shared_ptr<platform::SteppedSdkTime> sdkTime = SdkTimeFor(options);
+    auto services =
+        platform::MakeDesktopServices(DesktopOptionsFrom(options, binaryDir, sdkTime), &error);
     if (!services) {
         std::cerr << "loomique: " << error << "\n";
         return kExitStartupFailed;
@@ -194,7 +209,7 @@ int RunGame(const LaunchOptions& options, const std::filesystem::path& binaryDir
     } else if (options.dumpPrefs) {
         std::cout << DumpPrefsJson(*services->prefs) << "\n";
     } else {
-        code = RunScenes(options);
+        code = RunScenes(options, sdkTime.get());
     }
     platform::Services::Install(nullptr);
     return code;

@@ -1,5 +1,6 @@
 #include "autoplay/autoplay.h"
 
+#include <array>
 #include <map>
 
 #include "autoplay/beads_steps.h"
@@ -15,6 +16,17 @@ std::map<std::string, StepFactory, std::less<>>& Registry() {
     static std::map<std::string, StepFactory, std::less<>> registry;
     return registry;
 }
+
+// One line per steps file; each registers its own step words. A new mode's steps file adds its
+// line here, e.g. `RegisterBeadsSteps,` from "autoplay/beads_steps.h". The table is spelt out
+// because the linker drops a steps file from the static library when only a static object of its
+// own would register it, and its words would then be unknown with no error at build time.
+constexpr std::array kStepFiles{
+    RegisterCoreSteps,
+    RegisterShopSteps,
+    RegisterThreadSteps,
+    RegisterBeadsSteps,
+};
 
 std::vector<std::string> Split(std::string_view text, char separator) {
     std::vector<std::string> parts;
@@ -34,10 +46,7 @@ void RegisterStep(std::string word, StepFactory factory) {
 }
 
 std::unique_ptr<Autoplay> Autoplay::Parse(std::string_view plan, std::string* error) {
-    RegisterCoreSteps();
-    RegisterShopSteps();
-    RegisterThreadSteps();
-    RegisterBeadsSteps();
+    for (auto registerSteps : kStepFiles) registerSteps();
     auto autoplay = std::unique_ptr<Autoplay>(new Autoplay());
     for (const std::string& text : Split(plan, ',')) {
         std::vector<std::string> parts = Split(text, ':');

@@ -40,23 +40,19 @@ bool InBeads() {
            Shown(GlobalLevelManager::get->canvas2);
 }
 
-Script DragBetween(GameObject* from, GameObject* to, const std::string& what) {
+Script DragBetween(GameObject* from, GameObject* to, std::string what) {
     const auto start = from ? ScreenPointOf(*from) : std::nullopt;
     const auto end = to ? ScreenPointOf(*to) : std::nullopt;
     if (!start || !end) co_return Fail(what + ": its ends are not on the screen");
-    co_return co_await DragAlong(*start, *end, 24, 4);
+    co_await DragAlong(*start, *end, 24, 4);
+    co_return true;
 }
 
 Script OpenBeadsMode() {
-    const std::function<bool()> opened = InBeads;
-    const std::string notOpened = "the beads mode never opened";
-    if (const bool ok = co_await Until(opened, 20.0, notOpened); !ok) co_return false;
+    co_await Until(InBeads, 20.0, "the beads mode never opened");
     // Days 6 and 11 open with news of the charms or the stickers; the player reads and closes it.
     for (const char* ok : {names::kUnlockCharmsOk, names::kUnlockStickersOk})
-        if (FindShown(ok)) {
-            const std::string button = ok;
-            if (const bool closed = co_await TapWhenShown(button, 1.0); !closed) co_return false;
-        }
+        if (FindShown(ok)) co_await TapWhenShown(ok, 1.0);
     co_return true;
 }
 
@@ -64,29 +60,21 @@ Script OpenBeadsMode() {
 
 Script StringBead(int slot) {
     const std::string name = std::string(names::kBeadSlot) + std::to_string(slot);
-    const std::string what = "the bead from " + name + " to the thread";
-    if (const bool ok =
-            co_await DragBetween(FindShown(name), FindShown(names::kBeadsThreadEntry), what);
-        !ok)
-        co_return false;
-    co_return co_await WaitSeconds(0.5);  // it slides down and settles
+    co_await DragBetween(FindShown(name), FindShown(names::kBeadsThreadEntry),
+                         "the bead from " + name + " to the thread");
+    co_await WaitSeconds(0.5);  // it slides down and settles
+    co_return true;
 }
 
 Script StringBeads() {
-    if (!FindShown("BeadsStep")) co_return true;  // past the beads step already
-    if (const bool ok = co_await WaitSeconds(1.0); !ok) co_return false;  // the scroll slides in
-    for (int n = 0; n < kMostBeads && !FindShown(names::kBeadsNextToHook); ++n) {
-        if (const bool ok = co_await StringBead(n % kSlots + 1); !ok) co_return false;
-    }
-    const std::string next = names::kBeadsNextToHook;
-    if (!FindShown(names::kBeadsNextToHook)) {
-        const std::string what = "the thread never filled";
-        if (const bool ok =
-                co_await Until([] { return FindShown(names::kBeadsNextToHook); }, 3.0, what);
-            !ok)
-            co_return false;
-    }
-    co_return co_await TapWhenShown(next, 2.0);
+    if (!FindShown(names::kBeadsStep)) co_return true;  // past the beads step already
+    co_await WaitSeconds(1.0);                          // the scroll slides in
+    for (int n = 0; n < kMostBeads && !FindShown(names::kBeadsNextToHook); ++n)
+        co_await StringBead(n % kSlots + 1);
+    co_await Until([] { return FindShown(names::kBeadsNextToHook) != nullptr; }, 3.0,
+                   "the thread never filled");
+    co_await TapWhenShown(names::kBeadsNextToHook, 2.0);
+    co_return true;
 }
 
 // --- the hook step ---
@@ -99,19 +87,17 @@ bool HookLocked(int k) {
 }
 
 Script PickHook() {
-    const std::string next = names::kBeadsNextToCharms;
-    const std::string what = "the hook panel never opened";
-    if (const bool ok = co_await Until([] { return FindShown(names::kBeadsHookUI); }, 5.0, what);
-        !ok)
-        co_return false;
+    co_await Until([] { return FindShown(names::kBeadsHookUI) != nullptr; }, 5.0,
+                   "the hook panel never opened");
     // A hook already fitted (a rewarded one is fitted at once) only needs the next button.
-    if (FindShown(names::kBeadsNextToCharms)) co_return co_await TapWhenShown(next, 2.0);
-    int k = 1;
-    while (k <= scenes::crafting::kHookCount && HookLocked(k)) ++k;
-    if (k > scenes::crafting::kHookCount) co_return Fail("every hook is locked");
-    const std::string choice = Prefixed(names::kHookChoice) + std::to_string(k);
-    if (const bool ok = co_await TapWhenShown(choice, 2.0); !ok) co_return false;
-    co_return co_await TapWhenShown(next, 2.0);
+    if (!FindShown(names::kBeadsNextToCharms)) {
+        int k = 1;
+        while (k <= scenes::crafting::kHookCount && HookLocked(k)) ++k;
+        if (k > scenes::crafting::kHookCount) co_return Fail("every hook is locked");
+        co_await TapWhenShown(Prefixed(names::kHookChoice) + std::to_string(k), 2.0);
+    }
+    co_await TapWhenShown(names::kBeadsNextToCharms, 2.0);
+    co_return true;
 }
 
 // --- the charm step ---
@@ -139,77 +125,63 @@ GameObject* FirstOpenCharm() {
 }
 
 Script HangCharm() {
-    const std::string what = "neither the charm panel nor the show-off came";
-    if (const bool ok = co_await Until(
-            [] { return FindShown(names::kBeadsCharmUI) || FindShown(names::kBeadsShowOffStep); },
-            10.0, what);
-        !ok)
-        co_return false;
+    co_await Until(
+        [] { return FindShown(names::kBeadsCharmUI) || FindShown(names::kBeadsShowOffStep); }, 10.0,
+        "neither the charm panel nor the show-off came");
     if (FindShown(names::kBeadsShowOffStep)) co_return true;  // days 1 to 5 hang no charms
-    const std::string charmWhat = "the first open charm";
-    if (const bool ok = co_await DragBetween(FirstOpenCharm(), Holder(3), charmWhat); !ok)
-        co_return false;
-    const std::string next = names::kBeadsNextToShowOff;
-    const std::string stayed = "the charm did not stay on the ring";
-    if (const bool ok =
-            co_await Until([] { return FindShown(names::kBeadsNextToShowOff); }, 3.0, stayed);
-        !ok)
-        co_return false;
-    co_return co_await TapWhenShown(next, 2.0);
+    co_await DragBetween(FirstOpenCharm(), Holder(3), "the first open charm");
+    co_await Until([] { return FindShown(names::kBeadsNextToShowOff) != nullptr; }, 3.0,
+                   "the charm did not stay on the ring");
+    co_await TapWhenShown(names::kBeadsNextToShowOff, 2.0);
+    co_return true;
 }
 
 // --- the show-off and the pay ---
 
 Script GetPaid(bool doubled) {
-    const std::string never = "the win screen never showed";
-    if (const bool ok =
-            co_await Until([] { return FindShown(names::kWinScreen) != nullptr; }, 10.0, never);
-        !ok)
-        co_return false;
+    co_await Until([] { return FindShown(names::kWinScreen) != nullptr; }, 10.0,
+                   "the win screen never showed");
     if (doubled) {
-        const std::string claim = names::kClaim2xButton;
-        if (const bool ok = co_await TapWhenShown(claim, 5.0); !ok) co_return false;
-        if (const bool ok = co_await WatchVideo(); !ok) co_return false;
+        co_await TapWhenShown(names::kClaim2xButton, 5.0);
+        co_await WatchVideo();
     } else {
-        const std::string noThanks = names::kNoThanksButton;
-        if (const bool ok = co_await TapWhenShown(noThanks, 6.0); !ok) co_return false;
+        co_await TapWhenShown(names::kNoThanksButton, 6.0);
     }
-    co_return co_await Until(
-        [] { return engine::Engine::Current().activeSceneIndex() == scenes::kShop; }, 10.0,
-        "the shop never came back");
+    co_await Until([] { return engine::Engine::Current().activeSceneIndex() == scenes::kShop; },
+                   10.0, "the shop never came back");
+    co_return true;
 }
 
 Script PlayBeads(bool doubled) {
-    if (const bool ok = co_await OpenBeadsMode(); !ok) co_return false;
-    if (const bool ok = co_await StringBeads(); !ok) co_return false;
-    if (const bool ok = co_await PickHook(); !ok) co_return false;
-    if (const bool ok = co_await HangCharm(); !ok) co_return false;
-    co_return co_await GetPaid(doubled);
+    co_await OpenBeadsMode();
+    co_await StringBeads();
+    co_await PickHook();
+    co_await HangCharm();
+    co_await GetPaid(doubled);
+    co_return true;
 }
 
 // --- beads:palette:SLOT:SWATCH ---
 
 engine::Vec4 SlotColour(int slot) {
+    if (!G2LevelManager::get) return engine::Vec4(-1.0f);
     const auto& bead = G2LevelManager::get->scroll3dBeads[static_cast<std::size_t>(slot - 1)];
     auto* r = bead ? bead->GetComponentInChildren<engine::MeshRenderer>(true) : nullptr;
     return r ? r->material()->color() : engine::Vec4(-1.0f);
 }
 
-// A tap on the slot opens the palette under it; a tap on the swatch paints the slot.
+// A tap on the slot opens the palette; a tap on the swatch paints the slot.
 Script Recolour(int slot, int swatch) {
-    if (const bool ok = co_await OpenBeadsMode(); !ok) co_return false;
-    if (!FindShown("BeadsStep")) co_return Fail("the beads step is over");
-    if (const bool ok = co_await WaitSeconds(1.0); !ok) co_return false;  // the scroll slides in
+    co_await OpenBeadsMode();
+    if (!FindShown(names::kBeadsStep)) co_return Fail("the beads step is over");
+    co_await WaitSeconds(1.0);  // the scroll slides in
     const engine::Vec4 before = SlotColour(slot);
     const std::string slotName = std::string(names::kBeadSlot) + std::to_string(slot);
-    if (const bool ok = co_await TapWhenShown(slotName, 2.0); !ok) co_return false;
-    const std::string swatchName = std::string(names::kBeadSwatch) + std::to_string(swatch);
-    if (const bool ok = co_await TapWhenShown(swatchName, 2.0); !ok) co_return false;
-    const std::function<bool()> painted = [slot, before] {
-        return G2LevelManager::get && SlotColour(slot) != before;
-    };
-    const std::string what = slotName + " kept its colour";
-    co_return co_await Until(painted, 1.0, what);
+    co_await TapWhenShown(slotName, 2.0);
+    co_await TapWhenShown(std::string(names::kBeadSwatch) + std::to_string(swatch), 2.0);
+    co_await Until([slot, before] { return SlotColour(slot) != before; }, 1.0,
+                   slotName + " kept its colour");
+    co_return true;
 }
 
 std::unique_ptr<AutoplayStep> Scripted(std::function<Script()> make) {

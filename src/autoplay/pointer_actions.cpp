@@ -44,7 +44,7 @@ Script TapAt(engine::Vec2 point) {
     co_return true;
 }
 
-Script TapWhenShown(const std::string& name, double seconds) {
+Script TapWhenShown(std::string name, double seconds) {
     const double until = engine::Time::timeAsDouble() + seconds;
     SetWaiting(name + " never showed");
     engine::GameObject* object = nullptr;
@@ -54,7 +54,8 @@ Script TapWhenShown(const std::string& name, double seconds) {
     }
     const auto point = ScreenPointOf(*object);
     if (!point) co_return Fail(name + " is not on the screen");
-    co_return co_await TapAt(*point);
+    co_await TapAt(*point);
+    co_return true;
 }
 
 Script DragAlong(engine::Vec2 from, engine::Vec2 to, int frames, int holdFrames) {
@@ -75,7 +76,7 @@ Script DragAlong(engine::Vec2 from, engine::Vec2 to, int frames, int holdFrames)
     co_return true;
 }
 
-Script Until(const std::function<bool()>& done, double seconds, const std::string& what) {
+Script detail::UntilHolds(std::function<bool()> done, double seconds, std::string what) {
     const double until = engine::Time::timeAsDouble() + seconds;
     SetWaiting(what);
     while (!done()) {
@@ -97,12 +98,12 @@ Script WatchVideo() {
                               platform::setting::kAdVideoSeconds, 2.0)) +
                           static_cast<float>(platform::Services::Get().settings->GetNumber(
                               platform::setting::kAdLoadSeconds, 1.0));
-    if (!co_await Until([] { return FindShown(kAdVideoScreenName) != nullptr; }, 10.0,
-                        "the rewarded video never started"))
-        co_return false;
-    if (!co_await TapWhenShown(std::string(kAdCloseButtonName), seconds + 20.0)) co_return false;
-    co_return co_await Until([] { return FindShown(kAdVideoScreenName) == nullptr; }, 10.0,
-                             "the rewarded video never closed");
+    co_await Until([] { return FindShown(kAdVideoScreenName) != nullptr; }, 10.0,
+                   "the rewarded video never started");
+    co_await TapWhenShown(std::string(kAdCloseButtonName), seconds + 20.0);
+    co_await Until([] { return FindShown(kAdVideoScreenName) == nullptr; }, 10.0,
+                   "the rewarded video never closed");
+    co_return true;
 }
 
 }  // namespace autoplay

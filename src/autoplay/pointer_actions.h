@@ -5,6 +5,8 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <type_traits>
+#include <utility>
 
 #include "autoplay/script.h"
 #include "engine/game_object.h"
@@ -23,17 +25,23 @@ std::optional<engine::Vec2> ScreenPointOf(const engine::GameObject& object);
 
 // Down on one tick, up on the next, at one point.
 Script TapAt(engine::Vec2 point);
-// Scripts are awaited at once, so their arguments live as long as they run; they take them by
-// reference rather than copying lambdas and strings into their frames (which GCC 12 can destroy
-// twice).
-
 // Waits up to `seconds` of game time for the named object to show, then taps it.
-Script TapWhenShown(const std::string& name, double seconds = 10.0);
+Script TapWhenShown(std::string name, double seconds = 10.0);
 // Down at `from`, through `frames` moves to `to`, held there (trembling by a pixel) for
 // `holdFrames`, up there.
 Script DragAlong(engine::Vec2 from, engine::Vec2 to, int frames, int holdFrames = 0);
+namespace detail {
+Script UntilHolds(std::function<bool()> done, double seconds, std::string what);
+}  // namespace detail
 // Waits until `done` holds, up to `seconds` of game time; `what` names it if it never does.
-Script Until(const std::function<bool()>& done, double seconds, const std::string& what);
+// GCC 12 destroys a closure built inside a `co_await` expression twice, so the condition may own
+// nothing: it captures by reference (the awaiting script's frame outlives the wait) or plain
+// values, and one that owns a string or a pointer does not compile.
+template <typename Done>
+requires std::is_trivially_destructible_v<Done> && std::is_invocable_r_v<bool, Done&> Script
+Until(Done done, double seconds, std::string what) {
+    return detail::UntilHolds(std::function<bool()>(done), seconds, std::move(what));
+}
 // Waits this much game time.
 Script WaitSeconds(double seconds);
 // Sits through the ad stand-in's rewarded video and closes it once the reward is earned.

@@ -23,21 +23,21 @@ bool Fail(std::string reason) {
     return false;
 }
 
+std::coroutine_handle<> Script::HandBack::await_suspend(Handle finished) noexcept {
+    const Handle parent = finished.promise().parent;
+    if (!parent) return std::noop_coroutine();
+    parent.promise().child = {};
+    if (finished.promise().result) return parent;
+    // The frames stay where they are: each goes with the co_await expression of the one above.
+    for (Handle h = parent; h; h = h.promise().parent) h.promise().ended = true;
+    return std::noop_coroutine();
+}
+
 bool Script::Resume() {
     if (done()) return false;
     Handle h = handle_;
-    while (h.promise().child && !h.promise().child.done()) h = h.promise().child;
+    while (h.promise().child) h = h.promise().child;
     h.resume();
-    // A finished child hands back to its parent on the same tick, up the chain; the child's
-    // frame goes with the parent's co_await expression.
-    for (;;) {
-        Handle last = handle_;
-        while (last.promise().child) last = last.promise().child;
-        if (!last.done() || !last.promise().parent) break;
-        Handle parent = last.promise().parent;
-        parent.promise().child = {};
-        parent.resume();
-    }
     return !done();
 }
 

@@ -1,10 +1,18 @@
 // A scripted step written as a coroutine: it runs one slice per tick, suspending at `co_await
 // NextTick{}`, and may await other scripts (taps, drags, waits) which run to their end first.
-// A script ends with `co_return true` when done or `co_return false` after Fail(reason).
+// A script ends with `co_return true` when done or `co_return Fail(reason)`. Awaiting a script
+// that fails ends the awaiting script too, and so on up to the step, keeping the reason the
+// failing script gave: a call site reads `co_await TapWhenShown(name);` and goes on only if the
+// tap was made.
+// Scripts take their arguments by value, so they hold nothing of the call site's. GCC 12
+// destroys a closure or an aggregate built inside a `co_await` expression twice (a string or a
+// class with constructors is safe), so no script takes an aggregate that owns something, and
+// Until turns away conditions that do.
 #pragma once
 #include <coroutine>
 #include <functional>
 #include <string>
+#include <type_traits>
 #include <utility>
 
 #include "autoplay/autoplay_step.h"
@@ -13,19 +21,38 @@ namespace autoplay {
 
 class Script {
   public:
+    struct promise_type;
+    using Handle = std::coroutine_handle<promise_type>;
+
+    // At its end a script hands back to the script awaiting it, on the same tick, or ends the
+    // whole chain when it failed.
+    struct HandBack {
+        bool await_ready() const noexcept { return false; }
+        std::coroutine_handle<> await_suspend(Handle finished) noexcept;
+        void await_resume() const noexcept {}
+    };
+
+    // Whether a script may take a parameter of this type (see the note at the top).
+    template <typename T>
+    static constexpr bool kSafeParameter =
+        !std::is_aggregate_v<T> || std::is_trivially_destructible_v<T>;
+
     struct promise_type {
-        bool result = false;
-        std::coroutine_handle<promise_type> child;   // the script this one awaits
-        std::coroutine_handle<promise_type> parent;  // the script awaiting this one
-        Script get_return_object() {
-            return Script(std::coroutine_handle<promise_type>::from_promise(*this));
+        template <typename... Params>
+        promise_type(const Params&...) noexcept {
+            static_assert((kSafeParameter<Params> && ...),
+                          "a script's aggregate parameter may own nothing");
         }
+        bool result = false;
+        bool ended = false;  // a script it awaited failed; it is never resumed again
+        Handle child;        // the script this one awaits
+        Handle parent;       // the script awaiting this one
+        Script get_return_object() { return Script(Handle::from_promise(*this)); }
         std::suspend_always initial_suspend() noexcept { return {}; }
-        std::suspend_always final_suspend() noexcept { return {}; }
+        HandBack final_suspend() noexcept { return {}; }
         void return_value(bool ok) { result = ok; }
         void unhandled_exception() { result = false; }
     };
-    using Handle = std::coroutine_handle<promise_type>;
 
     Script() = default;
     explicit Script(Handle h) : handle_(h) {}
@@ -41,19 +68,20 @@ class Script {
     Script& operator=(const Script&) = delete;
     ~Script() { Destroy(); }
 
-    // Awaiting a script makes it the awaiting script's child; it starts on the same tick.
+    // Awaiting a script makes it the awaiting script's child; it starts on the same tick. The
+    // awaiting script goes on only once the child has succeeded.
     bool await_ready() const noexcept { return false; }
     std::coroutine_handle<> await_suspend(Handle awaiting) noexcept {
         awaiting.promise().child = handle_;
         handle_.promise().parent = awaiting;
         return handle_;
     }
-    bool await_resume() const noexcept { return handle_.promise().result; }
+    void await_resume() const noexcept {}
 
     // Runs the innermost live script up to its next suspension; false once the whole is over.
     bool Resume();
-    bool done() const { return !handle_ || handle_.done(); }
-    bool result() const { return handle_ && handle_.promise().result; }
+    bool done() const { return !handle_ || handle_.done() || handle_.promise().ended; }
+    bool result() const { return handle_ && handle_.done() && handle_.promise().result; }
 
   private:
     void Destroy() {

@@ -57,17 +57,19 @@ bool CustomerViewIdle() {
     return InShop() && stage && Shown(stage->customerUI) && !FindShown(kAdVideoScreenName);
 }
 
-Script TapObject(const Ref<GameObject>& object, const std::string& what) {
+Script TapObject(Ref<GameObject> object, std::string what) {
     if (!Shown(object)) co_return Fail(what + " is not shown");
     const auto point = ScreenPointOf(*object);
     if (!point) co_return Fail(what + " is not on the screen");
-    co_return co_await TapAt(*point);
+    co_await TapAt(*point);
+    co_return true;
 }
 
 // --- ask ---
 
 Script Ask() {
-    co_return co_await Until(CustomerAsked, kPatience, "no customer asked at the counter");
+    co_await Until(CustomerAsked, kPatience, "no customer asked at the counter");
+    co_return true;
 }
 
 // --- play:MODE ---
@@ -93,76 +95,69 @@ bool SceneLoaded(int index) {
 }
 
 Script PlayMode(ModeRoute route) {
-    if (!co_await Until(CustomerViewIdle, kPatience, "the shop's customer view never settled"))
-        co_return false;
-    if (!co_await TapWhenShown(names::kPlayButton)) co_return false;
-    if (!co_await Until([] { return ShopUIManager::get && Shown(ShopUIManager::get->SelectionUI); },
-                        5.0, "the mode panel never opened"))
-        co_return false;
+    co_await Until(CustomerViewIdle, kPatience, "the shop's customer view never settled");
+    co_await TapWhenShown(names::kPlayButton);
+    co_await Until([] { return ShopUIManager::get && Shown(ShopUIManager::get->SelectionUI); }, 5.0,
+                   "the mode panel never opened");
     ShopUIManager* modes = ShopUIManager::get.get();
     const Ref<GameObject> badge = route.badge ? modes->*route.badge : Ref<GameObject>();
     if (Shown(badge)) {
         // Locked: the badge asks for the video, and the reward enters the mode.
-        if (!co_await TapObject(badge, std::string(route.word) + "'s video badge")) co_return false;
-        if (!co_await WatchVideo()) co_return false;
-    } else if (const std::string button = names::kModeButtonPrefix + std::string(route.button);
-               !co_await TapWhenShown(button)) {
-        co_return false;
+        co_await TapObject(badge, std::string(route.word) + "'s video badge");
+        co_await WatchVideo();
+    } else {
+        co_await TapWhenShown(names::kModeButtonPrefix + std::string(route.button));
     }
     const int scene = route.scene;
-    const std::function<bool()> loaded = [scene] { return SceneLoaded(scene); };
-    const std::string what = std::string(route.word) + "'s scene never loaded";
-    co_return co_await Until(loaded, 10.0, what);
+    co_await Until([scene] { return SceneLoaded(scene); }, 10.0,
+                   std::string(route.word) + "'s scene never loaded");
+    co_return true;
 }
 
 Script PlayVip() {
-    if (!co_await Until([] { return CustomerAsked() && FindShown(names::kVipVideoButton); },
-                        kPatience, "no VIP customer is offering the VIP bracelet"))
-        co_return false;
-    if (!co_await TapWhenShown(names::kVipVideoButton)) co_return false;
-    if (!co_await WatchVideo()) co_return false;
-    co_return co_await Until([] { return SceneLoaded(scenes::kCrafting); }, 10.0,
-                             "the VIP bracelet's scene never loaded");
+    co_await Until([] { return CustomerAsked() && FindShown(names::kVipVideoButton); }, kPatience,
+                   "no VIP customer is offering the VIP bracelet");
+    co_await TapWhenShown(names::kVipVideoButton);
+    co_await WatchVideo();
+    co_await Until([] { return SceneLoaded(scenes::kCrafting); }, 10.0,
+                   "the VIP bracelet's scene never loaded");
+    co_return true;
 }
 
 // --- vip:no ---
 
 Script RefuseVip() {
-    if (!co_await Until([] { return CustomerAsked() && FindShown(names::kVipNoThanksButton); },
-                        kPatience, "no VIP offer is shown"))
-        co_return false;
-    if (!co_await TapWhenShown(names::kVipNoThanksButton)) co_return false;
-    co_return co_await Until([] { return !FindShown(names::kVipNoThanksButton); }, 5.0,
-                             "the VIP offer stayed");
+    co_await Until([] { return CustomerAsked() && FindShown(names::kVipNoThanksButton); },
+                   kPatience, "no VIP offer is shown");
+    co_await TapWhenShown(names::kVipNoThanksButton);
+    co_await Until([] { return !FindShown(names::kVipNoThanksButton); }, 5.0,
+                   "the VIP offer stayed");
+    co_return true;
 }
 
 // --- deliver:BOX ---
 
 Script UnlockBox(int box) {
-    const std::string lock = names::kGiftBoxLockPrefix + std::to_string(box);
-    if (!co_await TapWhenShown(lock)) co_return false;
-    if (box >= 4 && !co_await WatchVideo()) co_return false;
-    const std::function<bool()> open = [box] { return GiftBox::get && GiftBox::get->IsOpen(box); };
-    const std::string what = "box " + std::to_string(box) + " stayed locked";
-    co_return co_await Until(open, 5.0, what);
+    co_await TapWhenShown(names::kGiftBoxLockPrefix + std::to_string(box));
+    if (box >= 4) co_await WatchVideo();
+    co_await Until([box] { return GiftBox::get && GiftBox::get->IsOpen(box); }, 5.0,
+                   "box " + std::to_string(box) + " stayed locked");
+    co_return true;
 }
 
 Script Deliver(int box) {
-    if (!co_await Until([] { return GiftBox::get && Customers() && Shown(Customers()->giftBoxUI); },
-                        kPatience, "the gift box panel never opened (no bracelet to hand over)"))
-        co_return false;
-    if (!GiftBox::get->IsOpen(box) && !co_await UnlockBox(box)) co_return false;
+    co_await Until([] { return GiftBox::get && Customers() && Shown(Customers()->giftBoxUI); },
+                   kPatience, "the gift box panel never opened (no bracelet to hand over)");
+    if (!GiftBox::get->IsOpen(box)) co_await UnlockBox(box);
     // The player picks the box by its button in the panel; the model shows once it is picked.
-    const std::string button = names::kGiftBoxButtonPrefix + std::to_string(box);
-    if (const bool tapped = co_await TapWhenShown(button, 5.0); !tapped) co_return false;
-    if (!co_await Until([] { return GiftBox::get && Shown(GiftBox::get->nextButton); }, 5.0,
-                        "the Next button never showed"))
-        co_return false;
-    if (!co_await TapObject(GiftBox::get->nextButton, "the Next button")) co_return false;
+    co_await TapWhenShown(names::kGiftBoxButtonPrefix + std::to_string(box), 5.0);
+    co_await Until([] { return GiftBox::get && Shown(GiftBox::get->nextButton); }, 5.0,
+                   "the Next button never showed");
+    co_await TapObject(GiftBox::get->nextButton, "the Next button");
     // The served customer leaves first; the next one then walks up and asks.
-    if (!co_await Until([] { return !CustomerAsked(); }, 5.0, "the customer never left"))
-        co_return false;
-    co_return co_await Until(CustomerAsked, 60.0, "the next customer never asked");
+    co_await Until([] { return !CustomerAsked(); }, 5.0, "the customer never left");
+    co_await Until(CustomerAsked, 60.0, "the next customer never asked");
+    co_return true;
 }
 
 // --- upgrade:NAME:cash|ad ---
@@ -174,79 +169,68 @@ UpgradeButtonControl* UpgradeOf(const std::string& name) {
 }
 
 Script Upgrade(std::string name, bool withAd) {
-    if (!co_await Until(CustomerViewIdle, kPatience, "the shop's customer view never settled"))
-        co_return false;
+    co_await Until(CustomerViewIdle, kPatience, "the shop's customer view never settled");
     if (!UpgradeOf(name)) co_return Fail("the shop has no furniture called " + name);
     const int before = platform::Prefs().GetInt(name);
-    if (!co_await TapWhenShown(names::kUpgradeViewButton)) co_return false;
-    const std::function<bool()> offered = [name] {
-        return UpgradeOf(name) && Shown(UpgradeOf(name)->plusSign);
-    };
-    const std::string notOffered = name + "'s upgrade button never showed";
-    if (!co_await Until(offered, 10.0, notOffered)) co_return false;
-    if (!co_await TapObject(UpgradeOf(name)->plusSign, name + "'s upgrade button")) co_return false;
+    co_await TapWhenShown(names::kUpgradeViewButton);
+    co_await Until([&name] { return UpgradeOf(name) && Shown(UpgradeOf(name)->plusSign); }, 10.0,
+                   name + "'s upgrade button never showed");
+    co_await TapObject(UpgradeOf(name)->plusSign, name + "'s upgrade button");
     const auto buy =
         withAd ? &UpgradeButtonControl::UpgradeWithAds : &UpgradeButtonControl::UpgradeWithCash;
     if (!Shown(UpgradeOf(name)->*buy))
         co_return Fail(withAd ? name + " offers no video step (enough cash to buy it)"
                               : name + " offers no cash step (not enough cash)");
-    if (!co_await TapObject(UpgradeOf(name)->*buy, name + "'s buy button")) co_return false;
-    if (withAd && !co_await WatchVideo()) co_return false;
-    const std::function<bool()> upgraded = [name, before] {
-        return platform::Prefs().GetInt(name) > before;
-    };
-    const std::string notUpgraded = name + " was not upgraded";
-    if (!co_await Until(upgraded, 10.0, notUpgraded)) co_return false;
-    if (!co_await TapWhenShown(names::kUpgradeBackButton)) co_return false;
-    co_return co_await Until(CustomerViewIdle, 10.0, "the customer view never came back");
+    co_await TapObject(UpgradeOf(name)->*buy, name + "'s buy button");
+    if (withAd) co_await WatchVideo();
+    co_await Until([&name, before] { return platform::Prefs().GetInt(name) > before; }, 10.0,
+                   name + " was not upgraded");
+    co_await TapWhenShown(names::kUpgradeBackButton);
+    co_await Until(CustomerViewIdle, 10.0, "the customer view never came back");
+    co_return true;
 }
 
 // --- showcase ---
 
 Script Showcase() {
-    if (!co_await Until(CustomerViewIdle, kPatience, "the shop's customer view never settled"))
-        co_return false;
-    if (!co_await TapWhenShown(names::kShowcaseButton)) co_return false;
-    if (!co_await Until(
-            [] {
-                const ShopSceneManager* s = engine::FindObjectOfType<ShopSceneManager>();
-                return s && Shown(s->showcaseUI);
-            },
-            10.0, "the showcase view never opened"))
-        co_return false;
+    co_await Until(CustomerViewIdle, kPatience, "the shop's customer view never settled");
+    co_await TapWhenShown(names::kShowcaseButton);
+    co_await Until(
+        [] {
+            const ShopSceneManager* s = engine::FindObjectOfType<ShopSceneManager>();
+            return s && Shown(s->showcaseUI);
+        },
+        10.0, "the showcase view never opened");
     const float w = static_cast<float>(engine::Screen::width());
     const float h = static_cast<float>(engine::Screen::height());
-    if (!co_await DragAlong({w * 0.8f, h * 0.5f}, {w * 0.2f, h * 0.5f}, 30)) co_return false;
-    if (!co_await TapWhenShown(names::kShowcaseBackButton)) co_return false;
-    co_return co_await Until(CustomerViewIdle, 10.0, "the customer view never came back");
+    co_await DragAlong({w * 0.8f, h * 0.5f}, {w * 0.2f, h * 0.5f}, 30);
+    co_await TapWhenShown(names::kShowcaseBackButton);
+    co_await Until(CustomerViewIdle, 10.0, "the customer view never came back");
+    co_return true;
 }
 
 // --- offline:collect|double ---
 
 Script Offline(bool doubled) {
-    if (!co_await Until(
-            [] { return OfflineIncome::get && Shown(OfflineIncome::get->offlineIncomeUI); },
-            kPatience, "the offline income panel never showed"))
-        co_return false;
-    if (!co_await TapWhenShown(doubled ? names::kOfflineDoubleButton
-                                       : names::kOfflineCollectButton))
-        co_return false;
-    if (doubled && !co_await WatchVideo()) co_return false;
-    co_return co_await Until(
+    co_await Until([] { return OfflineIncome::get && Shown(OfflineIncome::get->offlineIncomeUI); },
+                   kPatience, "the offline income panel never showed");
+    co_await TapWhenShown(doubled ? names::kOfflineDoubleButton : names::kOfflineCollectButton);
+    if (doubled) co_await WatchVideo();
+    co_await Until(
         [] { return !OfflineIncome::get || !Shown(OfflineIncome::get->offlineIncomeUI); }, 10.0,
         "the offline income panel stayed");
+    co_return true;
 }
 
 // --- rate:now|later ---
 
 Script Rate(bool now) {
-    if (!co_await Until([] { return Rating::get && Shown(Rating::get->ratingBox); }, kPatience,
-                        "the rating prompt never showed"))
-        co_return false;
-    if (!co_await TapWhenShown(now ? names::kRateNowButton : names::kRateLaterButton))
-        co_return false;
-    co_return co_await Until([] { return !Rating::get || !Shown(Rating::get->ratingBox); }, 5.0,
-                             "the rating prompt stayed");
+    co_await Until([] { return Rating::get && Shown(Rating::get->ratingBox); }, kPatience,
+                   "the rating prompt never showed");
+    co_await TapWhenShown(now ? names::kRateNowButton : names::kRateLaterButton);
+    co_await Until([] { return !Rating::get || !Shown(Rating::get->ratingBox); }, 5.0,
+                   "the rating prompt stayed");
+    co_return true;
 }
 
 // --- settings:haptics-off|haptics-on|sound-off|sound-on ---
@@ -269,27 +253,22 @@ const std::array<SettingRoute, 4>& SettingRoutes() {
 }
 
 Script ChangeSetting(SettingRoute route) {
-    if (!co_await Until(CustomerViewIdle, kPatience, "the shop's customer view never settled"))
-        co_return false;
-    if (!co_await TapWhenShown(names::kSettingsButton)) co_return false;
-    if (!co_await Until(
-            [] {
-                const Settings* s = engine::FindObjectOfType<Settings>();
-                return s && Shown(s->settingsUI);
-            },
-            5.0, "the settings panel never opened"))
-        co_return false;
+    co_await Until(CustomerViewIdle, kPatience, "the shop's customer view never settled");
+    co_await TapWhenShown(names::kSettingsButton);
+    co_await Until(
+        [] {
+            const Settings* s = engine::FindObjectOfType<Settings>();
+            return s && Shown(s->settingsUI);
+        },
+        5.0, "the settings panel never opened");
     Settings* settings = engine::FindObjectOfType<Settings>();
-    if (platform::Prefs().GetInt(route.key) != route.stored &&
-        !co_await TapObject(settings->*route.toggle, std::string(route.word) + "'s switch"))
-        co_return false;
-    const std::function<bool()> changed = [route] {
-        return platform::Prefs().GetInt(route.key) == route.stored;
-    };
-    const std::string unchanged = std::string(route.word) + " did not change the setting";
-    if (!co_await Until(changed, 5.0, unchanged)) co_return false;
-    if (!co_await TapWhenShown(names::kSettingsCloseButton)) co_return false;
-    co_return co_await Until(CustomerViewIdle, 5.0, "the settings panel stayed");
+    if (platform::Prefs().GetInt(route.key) != route.stored)
+        co_await TapObject(settings->*route.toggle, std::string(route.word) + "'s switch");
+    co_await Until([route] { return platform::Prefs().GetInt(route.key) == route.stored; }, 5.0,
+                   std::string(route.word) + " did not change the setting");
+    co_await TapWhenShown(names::kSettingsCloseButton);
+    co_await Until(CustomerViewIdle, 5.0, "the settings panel stayed");
+    co_return true;
 }
 
 // --- the factories ---

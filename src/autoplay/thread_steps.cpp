@@ -15,8 +15,8 @@
 #include "modes/thread/hook_selection.h"
 #include "modes/thread/transfer_thread_color.h"
 #include "scenes/crafting_items.h"
-#include "scenes/crafting_thread_names.h"
 #include "scenes/crafting_parts.h"
+#include "scenes/crafting_thread_names.h"
 
 namespace autoplay {
 namespace {
@@ -40,11 +40,12 @@ bool InCrafting() {
 }
 
 // Drags from one shown object to another, and holds there a moment before letting go.
-Script DragBetween(GameObject* from, GameObject* to, const std::string& what) {
+Script DragBetween(GameObject* from, GameObject* to, std::string what) {
     const auto start = from ? ScreenPointOf(*from) : std::nullopt;
     const auto end = to ? ScreenPointOf(*to) : std::nullopt;
     if (!start || !end) co_return Fail(what + ": its ends are not on the screen");
-    co_return co_await DragAlong(*start, *end, 40, 6);
+    co_await DragAlong(*start, *end, 40, 6);
+    co_return true;
 }
 
 // --- thread selection ---
@@ -60,68 +61,55 @@ Script DrawThread(int ball, int nail) {
     const std::string ballName = std::string(names::kWoolBall) + std::to_string(ball);
     const std::string nailName = std::string(names::kNail) + std::to_string(nail);
     const std::int32_t before = FixedControlMovement::currentRoapIndex;
-    const std::string drawn = "the thread from " + ballName + " to " + nailName;
-    if (const bool ok = co_await DragBetween(FindShown(ballName), NailOfBoard(nail), drawn); !ok)
-        co_return false;
-    const std::function<bool()> tied = [before] {
-        return FixedControlMovement::currentRoapIndex > before;
-    };
-    const std::string what = "the thread did not stay on " + nailName;
-    co_return co_await Until(tied, 3.0, what);
+    co_await DragBetween(FindShown(ballName), NailOfBoard(nail),
+                         "the thread from " + ballName + " to " + nailName);
+    co_await Until([before] { return FixedControlMovement::currentRoapIndex > before; }, 3.0,
+                   "the thread did not stay on " + nailName);
+    co_return true;
 }
 
 // Each stage passes over itself when the mode is already beyond it, so a plan can open a panel
 // (unlock:...) and go on with the rest (thread).
 Script SelectThreads() {
-    const std::function<bool()> opened = InCrafting;
-    const std::string notOpened = "the thread mode never opened";
-    if (const bool ok = co_await Until(opened, kPatience, notOpened); !ok) co_return false;
+    co_await Until(InCrafting, kPatience, "the thread mode never opened");
     if (!DirectorShows(&Gameplay1Manager::threadSelectionStep)) co_return true;
     // Days 6 and 11 open with news of the charms or the stickers; the player reads and closes it.
     for (const char* ok : {names::kUnlockCharmsOk, names::kUnlockStickersOk})
-        if (FindShown(ok)) {
-            const std::string button = ok;
-            if (const bool closed = co_await TapWhenShown(button, 1.0); !closed) co_return false;
-        }
+        if (FindShown(ok)) co_await TapWhenShown(ok, 1.0);
     // The balls take the level's thread set-up a second after the scene starts.
-    if (const bool ok = co_await WaitSeconds(1.2); !ok) co_return false;
-    if (const bool ok = co_await DrawThread(1, 1); !ok) co_return false;
-    if (const bool ok = co_await DrawThread(2, 3); !ok) co_return false;
-    const std::string next = names::kNextToTwist;
-    co_return co_await TapWhenShown(next, 5.0);
+    co_await WaitSeconds(1.2);
+    co_await DrawThread(1, 1);
+    co_await DrawThread(2, 3);
+    co_await TapWhenShown(names::kNextToTwist, 5.0);
+    co_return true;
 }
 
 // --- twisting ---
 
-Script TwistUntilDone(const std::string& clip, const std::string& mirror);
+Script TwistUntilDone(std::string clip, std::string mirror) {
+    for (int pass = 0; pass < 8 && !FindShown(names::kNextToHook); ++pass) {
+        GameObject* grabbed = FindShown(pass % 2 ? mirror : clip);
+        GameObject* across = FindShown(pass % 2 ? clip : mirror);
+        co_await DragBetween(grabbed, across, "the twist of " + clip);
+    }
+    co_await TapWhenShown(names::kNextToHook, 6.0);
+    co_return true;
+}
 
 Script Twist() {
-    const std::string clip = std::string(names::kThreadHolder) + "1";
-    const std::string mirror = std::string(names::kThreadHolder) + "3";
-    if (const bool ok = co_await Until([] { return FindShown("ThreadTwistingStep") != nullptr; },
-                                       5.0, "the twisting step never opened");
-        !ok)
-        co_return false;
+    co_await Until([] { return FindShown(names::kTwistingStep) != nullptr; }, 5.0,
+                   "the twisting step never opened");
     // Its guide goes with the twisting step's next button: past that, only the dissolve is left.
     if (DirectorShows(&Gameplay1Manager::twistingGuide)) {
-        if (const bool twisted = co_await TwistUntilDone(clip, mirror); !twisted) co_return false;
+        co_await TwistUntilDone(std::string(names::kThreadHolder) + "1",
+                                std::string(names::kThreadHolder) + "3");
     } else if (!Gameplay1Manager::get->startMovementCalculation &&
                !Gameplay1Manager::get->startChangingMesh) {
         co_return true;  // the hook panel has come and gone
     }
-    co_return co_await Until(
-        [] { return Gameplay1Manager::get && Shown(Gameplay1Manager::get->hookUI); }, 6.0,
-        "the hook panel never opened");
-}
-
-Script TwistUntilDone(const std::string& clip, const std::string& mirror) {
-    for (int pass = 0; pass < 8 && !FindShown(names::kNextToHook); ++pass) {
-        GameObject* grabbed = FindShown(pass % 2 ? mirror : clip);
-        GameObject* across = FindShown(pass % 2 ? clip : mirror);
-        const std::string what = "the twist of " + clip;
-        if (const bool ok = co_await DragBetween(grabbed, across, what); !ok) co_return false;
-    }
-    co_return co_await TapWhenShown(names::kNextToHook, 6.0);
+    co_await Until([] { return Gameplay1Manager::get && Shown(Gameplay1Manager::get->hookUI); },
+                   6.0, "the hook panel never opened");
+    co_return true;
 }
 
 // --- hook ---
@@ -136,13 +124,14 @@ bool HookLocked(int k) {
 Script PickHook() {
     if (!DirectorShows(&Gameplay1Manager::hookUI)) co_return true;
     // A hook already fitted (a rewarded one is fitted at once) only needs the next button.
-    if (FindShown(names::kNextToCharms)) co_return co_await TapWhenShown(names::kNextToCharms, 3.0);
-    int k = 1;
-    while (k <= scenes::crafting::kHookCount && HookLocked(k)) ++k;
-    if (k > scenes::crafting::kHookCount) co_return Fail("every hook is locked");
-    const std::string choice = std::string(names::kHookChoice) + std::to_string(k);
-    if (const bool ok = co_await TapWhenShown(choice, 3.0); !ok) co_return false;
-    co_return co_await TapWhenShown(names::kNextToCharms, 3.0);
+    if (!FindShown(names::kNextToCharms)) {
+        int k = 1;
+        while (k <= scenes::crafting::kHookCount && HookLocked(k)) ++k;
+        if (k > scenes::crafting::kHookCount) co_return Fail("every hook is locked");
+        co_await TapWhenShown(std::string(names::kHookChoice) + std::to_string(k), 3.0);
+    }
+    co_await TapWhenShown(names::kNextToCharms, 3.0);
+    co_return true;
 }
 
 // --- charms and stickers ---
@@ -172,105 +161,90 @@ GameObject* FirstOpenChoice(const ItemList& items, const char* choicePrefix,
 }
 
 Script Decorate() {
-    if (const bool ok = co_await Until(
-            [] {
-                return FindShown(names::kCharmTab) || FindShown("CharmUI") ||
-                       FindShown("ShowOffStep");
-            },
-            10.0, "neither the charm panel nor the show-off came");
-        !ok)
-        co_return false;
-    if (FindShown("ShowOffStep")) co_return true;  // days 1 to 5 skip the decorations
-    if (!FindShown("CharmUI")) {
-        const std::string tab = names::kCharmTab;
-        if (const bool ok = co_await TapWhenShown(tab, 2.0); !ok) co_return false;
-    }
+    co_await Until(
+        [] {
+            return FindShown(names::kCharmTab) || FindShown(names::kCharmPanel) ||
+                   FindShown(names::kShowOffStep);
+        },
+        10.0, "neither the charm panel nor the show-off came");
+    if (FindShown(names::kShowOffStep)) co_return true;  // days 1 to 5 skip the decorations
+    if (!FindShown(names::kCharmPanel)) co_await TapWhenShown(names::kCharmTab, 2.0);
     GameObject* charm =
         FirstOpenChoice(scenes::crafting::Charms(), names::kCharmChoice, names::kCharmLock);
-    const std::string charmWhat = "the first open charm";
-    if (const bool ok = co_await DragBetween(charm, Holder("CharmHolder2"), charmWhat); !ok)
-        co_return false;
-    if (const bool ok = co_await Until([] { return FindShown(names::kNextToShowOff) != nullptr; },
-                                       3.0, "the charm did not stay on the bracelet");
-        !ok)
-        co_return false;
+    co_await DragBetween(charm, Holder(std::string(names::kCharmHolder) + "2"),
+                         "the first open charm");
+    co_await Until([] { return FindShown(names::kNextToShowOff) != nullptr; }, 3.0,
+                   "the charm did not stay on the bracelet");
     if (FindShown(names::kStickerTab)) {
-        if (const bool ok = co_await TapWhenShown(names::kStickerTab, 2.0); !ok) co_return false;
+        co_await TapWhenShown(names::kStickerTab, 2.0);
         GameObject* sticker = FirstOpenChoice(scenes::crafting::Stickers(), names::kStickerChoice,
                                               names::kStickerLock);
-        const std::string stickerWhat = "the first open sticker";
-        if (const bool ok = co_await DragBetween(sticker, Holder("StickerHolder6"), stickerWhat);
-            !ok)
-            co_return false;
+        co_await DragBetween(sticker, Holder(std::string(names::kStickerHolder) + "6"),
+                             "the first open sticker");
     }
-    co_return co_await TapWhenShown(names::kNextToShowOff, 3.0);
+    co_await TapWhenShown(names::kNextToShowOff, 3.0);
+    co_return true;
 }
 
 // --- show-off and payment ---
 
 Script GetPaid(bool doubled) {
-    if (const bool ok = co_await Until([] { return FindShown(names::kWinScreen) != nullptr; }, 10.0,
-                                       "the win screen never showed");
-        !ok)
-        co_return false;
+    co_await Until([] { return FindShown(names::kWinScreen) != nullptr; }, 10.0,
+                   "the win screen never showed");
     if (doubled) {
-        if (const bool ok = co_await TapWhenShown(names::kClaim2xButton, 5.0); !ok) co_return false;
-        if (const bool ok = co_await WatchVideo(); !ok) co_return false;
-    } else if (const bool tapped = co_await TapWhenShown(names::kNoThanksButton, 6.0); !tapped) {
-        co_return false;
+        co_await TapWhenShown(names::kClaim2xButton, 5.0);
+        co_await WatchVideo();
+    } else {
+        co_await TapWhenShown(names::kNoThanksButton, 6.0);
     }
-    co_return co_await Until(
-        [] { return engine::Engine::Current().activeSceneIndex() == scenes::kShop; }, 10.0,
-        "the shop never came back");
+    co_await Until([] { return engine::Engine::Current().activeSceneIndex() == scenes::kShop; },
+                   10.0, "the shop never came back");
+    co_return true;
 }
 
 Script PlayThread(bool doubled) {
-    if (const bool ok = co_await SelectThreads(); !ok) co_return false;
-    if (const bool ok = co_await Twist(); !ok) co_return false;
-    if (const bool ok = co_await PickHook(); !ok) co_return false;
-    if (const bool ok = co_await Decorate(); !ok) co_return false;
-    co_return co_await GetPaid(doubled);
+    co_await SelectThreads();
+    co_await Twist();
+    co_await PickHook();
+    co_await Decorate();
+    co_await GetPaid(doubled);
+    co_return true;
 }
 
 // --- unlock:hook|charm|sticker:NAME ---
 
-struct UnlockTarget {
-    std::string lock;  // the lock object's name
-    enum class Panel { Hook, Charm, Sticker } panel;
-};
+enum class Panel { Hook, Charm, Sticker };
 
 // Plays the mode forward until the panel of the item to unlock is open.
-Script OpenPanel(UnlockTarget::Panel panel) {
-    if (const bool ok = co_await SelectThreads(); !ok) co_return false;
-    if (const bool ok = co_await Twist(); !ok) co_return false;
-    if (panel == UnlockTarget::Panel::Hook)
+Script OpenPanel(Panel panel) {
+    co_await SelectThreads();
+    co_await Twist();
+    if (panel == Panel::Hook)
         co_return DirectorShows(&Gameplay1Manager::hookUI) || Fail("the hook panel is over");
-    if (const bool ok = co_await PickHook(); !ok) co_return false;
-    if (const bool ok = co_await Until(
-            [] {
-                return FindShown("CharmUI") || FindShown("StickerUI") || FindShown("ShowOffStep");
-            },
-            10.0, "the decorations never came");
-        !ok)
-        co_return false;
-    if (FindShown("ShowOffStep")) co_return Fail("this day has no charms or stickers");
-    if (panel == UnlockTarget::Panel::Charm && !FindShown("CharmUI"))
-        co_return co_await TapWhenShown(names::kCharmTab, 2.0);
-    if (panel == UnlockTarget::Panel::Sticker && !FindShown("StickerUI")) {
+    co_await PickHook();
+    co_await Until(
+        [] {
+            return FindShown(names::kCharmPanel) || FindShown(names::kStickerPanel) ||
+                   FindShown(names::kShowOffStep);
+        },
+        10.0, "the decorations never came");
+    if (FindShown(names::kShowOffStep)) co_return Fail("this day has no charms or stickers");
+    if (panel == Panel::Charm && !FindShown(names::kCharmPanel))
+        co_await TapWhenShown(names::kCharmTab, 2.0);
+    if (panel == Panel::Sticker && !FindShown(names::kStickerPanel)) {
         if (!FindShown(names::kStickerTab)) co_return Fail("this day offers no stickers");
-        co_return co_await TapWhenShown(names::kStickerTab, 2.0);
+        co_await TapWhenShown(names::kStickerTab, 2.0);
     }
     co_return true;
 }
 
-Script Unlock(UnlockTarget target) {
-    if (const bool ok = co_await OpenPanel(target.panel); !ok) co_return false;
-    if (const bool ok = co_await TapWhenShown(target.lock, 2.0); !ok) co_return false;
-    if (const bool ok = co_await WatchVideo(); !ok) co_return false;
-    const std::string lock = target.lock;
-    const std::function<bool()> gone = [lock] { return FindShown(lock) == nullptr; };
-    const std::string stayed = lock + " stayed locked";
-    co_return co_await Until(gone, 5.0, stayed);
+// `lock` names the lock object over the item.
+Script Unlock(std::string lock, Panel panel) {
+    co_await OpenPanel(panel);
+    co_await TapWhenShown(lock, 2.0);
+    co_await WatchVideo();
+    co_await Until([&lock] { return FindShown(lock) == nullptr; }, 5.0, lock + " stayed locked");
+    co_return true;
 }
 
 std::unique_ptr<AutoplayStep> Scripted(std::function<Script()> make) {
@@ -294,19 +268,22 @@ bool Known(const ItemList& items, const std::string& name) {
 std::unique_ptr<AutoplayStep> MakeUnlock(const StepArgs& args, std::string* error) {
     const std::string kind = args.size() == 2 ? args[0] : "";
     const std::string name = args.size() == 2 ? args[1] : "";
-    UnlockTarget target;
-    if (kind == "hook" && Known(scenes::crafting::LockedHooks(), name))
-        target = {std::string(names::kHookLock) + name, UnlockTarget::Panel::Hook};
-    else if (kind == "charm" && Known(scenes::crafting::Charms(), name))
-        target = {std::string(names::kCharmLock) + name, UnlockTarget::Panel::Charm};
-    else if (kind == "sticker" && Known(scenes::crafting::Stickers(), name))
-        target = {std::string(names::kStickerLock) + name, UnlockTarget::Panel::Sticker};
-    else {
+    std::string lock;
+    Panel panel = Panel::Hook;
+    if (kind == "hook" && Known(scenes::crafting::LockedHooks(), name)) {
+        lock = std::string(names::kHookLock) + name;
+    } else if (kind == "charm" && Known(scenes::crafting::Charms(), name)) {
+        lock = std::string(names::kCharmLock) + name;
+        panel = Panel::Charm;
+    } else if (kind == "sticker" && Known(scenes::crafting::Stickers(), name)) {
+        lock = std::string(names::kStickerLock) + name;
+        panel = Panel::Sticker;
+    } else {
         *error =
             "unlock needs hook, charm or sticker and the name of a locked one, e.g. unlock:hook:S";
         return nullptr;
     }
-    return Scripted([target] { return Unlock(target); });
+    return Scripted([lock, panel] { return Unlock(lock, panel); });
 }
 
 }  // namespace

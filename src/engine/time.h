@@ -5,7 +5,7 @@
 namespace engine {
 
 class Time {
-public:
+  public:
     static inline float timeScale = 1.0f;
     static constexpr float fixedDeltaTime = 0.02f;
     // Longest stretch of scaled time one tick may simulate, so a stall does not run away.
@@ -19,6 +19,7 @@ public:
     static float time() { return static_cast<float>(time_); }
     static double timeAsDouble() { return time_; }
     static float unscaledTime() { return static_cast<float>(unscaledTime_); }
+    static double unscaledTimeAsDouble() { return unscaledTime_; }
     static float fixedTime() { return static_cast<float>(fixedTime_); }
     static std::uint64_t frameCount() { return frameCount_; }
 
@@ -29,7 +30,7 @@ public:
     // While physics steps run, deltaTime reads the fixed step.
     static void SetFixedPhase(bool inFixed);
 
-private:
+  private:
     static inline float deltaTime_ = 0.0f;
     static inline float frameDelta_ = 0.0f;
     static inline float unscaledDeltaTime_ = 0.0f;

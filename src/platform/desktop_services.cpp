@@ -21,13 +21,13 @@
 namespace platform {
 namespace {
 
-void AddLocalServices(Services& services) {
+void AddLocalServices(Services& services, const DesktopOptions& options) {
     Log& log = *services.log;
     services.device = std::make_unique<DesktopDevice>(*services.settings);
     services.linkOpener = std::make_unique<SpawnLinkOpener>(log);
     services.haptics = std::make_unique<LogHaptics>(log);
     services.shareSheet = std::make_unique<DesktopShareSheet>(log);
-    services.adSdk = std::make_unique<LocalAdSdk>(*services.settings, log);
+    services.adSdk = std::make_unique<LocalAdSdk>(*services.settings, log, options.sdkTime);
     services.analytics = std::make_unique<JsonlAnalytics>(*services.dataFolder, log);
     services.attribution = std::make_unique<LocalAttribution>(log);
     services.socialSdk = std::make_unique<LocalSocialSdk>(log);
@@ -51,10 +51,12 @@ std::unique_ptr<Services> MakeDesktopServices(const DesktopOptions& options, std
     if (!services->prefs) return nullptr;
     services->settings = std::move(settings);
     services->dataFolder = std::move(folder);
-    services->clock = std::make_unique<IcuClock>(options.fixedNow);
+    auto clock = std::make_unique<IcuClock>(options.fixedNow);
+    if (options.fixedNow && options.sdkTime) clock->RunOnIn(options.sdkTime);
+    services->clock = std::move(clock);
     services->random =
         options.seed ? std::make_unique<StdRandom>(*options.seed) : std::make_unique<StdRandom>();
-    AddLocalServices(*services);
+    AddLocalServices(*services, options);
     const auto* loaded = static_cast<const JsonSettings*>(services->settings.get());
     services->log->Write(LogLevel::Debug,
                          loaded->SourceFile().empty()

@@ -8,6 +8,7 @@
 
 #include "platform/clock.h"
 #include "platform/log.h"
+#include "platform/sdk_time.h"
 #include "platform/services.h"
 
 namespace platform {
@@ -20,6 +21,7 @@ struct DesktopOptions {
     LogLevel logLevel = LogLevel::Info;
     std::optional<std::filesystem::path> settingsFile{};
     std::filesystem::path binaryDir{};  // where a settings.json beside the binary is looked for
+    std::shared_ptr<const SdkTime> sdkTime{};  // what the SDKs' timers count; empty: real time
 };
 
 // Null with a one-line *error when the data folder cannot be created or written, the settings

@@ -79,6 +79,10 @@ IcuClock::~IcuClock() = default;
 
 TimePoint IcuClock::Now() const {
     if (!fixedStart_) return std::chrono::system_clock::now();
+    if (runningTime_) {
+        const std::chrono::duration<double> stepped(runningTime_->Seconds());
+        return *fixedStart_ + std::chrono::duration_cast<TimePoint::duration>(stepped);
+    }
     const auto elapsed = std::chrono::steady_clock::now() - startedAt_;
     return *fixedStart_ + std::chrono::duration_cast<TimePoint::duration>(elapsed);
 }

@@ -1,4 +1,5 @@
-// The desktop clock: system time (or a fixed start that then runs on in real time) and the
+// The desktop clock: system time (or a fixed start that then runs on in real time, or in the
+// game's own stepped time when it steps its frames) and the
 // culture's general date-and-time text through ICU: its short date pattern, a space, its long
 // time pattern (which ends in a zone name, so text written near a daylight-saving change reads
 // back as the same instant).
@@ -11,6 +12,7 @@
 #include <string_view>
 
 #include "platform/clock.h"
+#include "platform/sdk_time.h"
 
 namespace platform {
 
@@ -25,6 +27,9 @@ class IcuClock final : public Clock {
     IcuClock& operator=(const IcuClock&) = delete;
 
     TimePoint Now() const override;
+    // With a fixed start, run on in this time instead of real time, so a run's own length is the
+    // same however loaded the machine is.
+    void RunOnIn(std::shared_ptr<const SdkTime> time) { runningTime_ = std::move(time); }
     std::string FormatGeneral(TimePoint t) const override;
     std::optional<TimePoint> ParseGeneral(std::string_view text) const override;
 
@@ -40,6 +45,7 @@ class IcuClock final : public Clock {
 
     std::optional<TimePoint> fixedStart_;
     std::chrono::steady_clock::time_point startedAt_;
+    std::shared_ptr<const SdkTime> runningTime_;
     std::string localeName_;
     std::string timeZoneId_;
     mutable std::mutex mutex_;  // ICU formatters keep a calendar that parsing changes

@@ -1,5 +1,6 @@
 // The local rewarded-video SDK: a timed work queue on one worker thread drives initialisation,
 // loads and the video countdown; every result is delivered to all listeners from that thread.
+// Due times are seconds of the SDK's time source, so the game may step that time itself.
 #include "platform/local_ad_sdk.h"
 
 #include <algorithm>
@@ -9,23 +10,20 @@
 namespace platform {
 namespace {
 
-using SteadyClock = std::chrono::steady_clock;
-
 // A setting in seconds; negative or unreadable values fall back to the default, and an hour is
-// the most (beyond that the conversion to clock ticks could overflow).
-SteadyClock::duration SecondsSetting(const Settings& settings, std::string_view name,
-                                     double fallback) {
+// the most.
+double SecondsSetting(const Settings& settings, std::string_view name, double fallback) {
     double seconds = settings.GetNumber(name, fallback);
     if (!(seconds >= 0) || !std::isfinite(seconds)) seconds = fallback;
-    seconds = std::min(seconds, 3600.0);
-    return std::chrono::duration_cast<SteadyClock::duration>(
-        std::chrono::duration<double>(seconds));
+    return std::min(seconds, 3600.0);
 }
 
 int CountSetting(const Settings& settings, std::string_view name) {
     const double count = settings.GetNumber(name, 0);
     return count >= 1 && count < 1e9 ? static_cast<int>(count) : 0;
 }
+
+const AdReward kReward{"reward", 1};
 
 AdErrorInfo NoFill() {
     return {204, "NoFill", "no ad was available for this unit"};
@@ -41,8 +39,9 @@ AdErrorInfo AlreadyShowing() {
 
 }  // namespace
 
-LocalAdSdk::LocalAdSdk(const Settings& settings, Log& log)
+LocalAdSdk::LocalAdSdk(const Settings& settings, Log& log, std::shared_ptr<const SdkTime> time)
     : log_(log),
+      time_(time ? std::move(time) : std::make_shared<WallSdkTime>()),
       loadTime_(SecondsSetting(settings, setting::kAdLoadSeconds, 0.2)),
       videoTime_(SecondsSetting(settings, setting::kAdVideoSeconds, 2.0)),
       failLoads_(CountSetting(settings, setting::kAdFailLoads)),
@@ -143,7 +142,7 @@ void LocalAdSdk::ShowRewardedAd(std::string_view unitId) {
     }
     ready_.erase(ready);
     const std::uint64_t id = nextShowId_++;
-    showing_ = Showing{unit, id, SteadyClock::now() + videoTime_, false};
+    showing_ = Showing{unit, id, time_->Seconds() + videoTime_, false};
     Post(videoTime_, [this, id] { FinishVideo(id); });
     log_.Write(LogLevel::Debug, "ads: showing a rewarded ad");
 }
@@ -157,8 +156,7 @@ void LocalAdSdk::FinishVideo(std::uint64_t showId) {
         unit = showing_->unit;
         Post(kCloseAfterReward, [this, showId] { CloseByItself(showId); });
     }
-    const AdReward reward{"reward", 1};
-    Notify([&](AdListener& listener) { listener.OnRewardedAdReceivedReward(unit, reward); });
+    Notify([&](AdListener& listener) { listener.OnRewardedAdReceivedReward(unit, kReward); });
 }
 
 void LocalAdSdk::CloseByItself(std::uint64_t showId) {
@@ -176,7 +174,14 @@ void LocalAdSdk::CloseShownAd() {
     std::lock_guard lock(stateMutex_);
     if (!showing_) return;
     const std::string unit = showing_->unit;
+    // The countdown read 0 (the overlay offered the close) before the worker reached the video's
+    // end: the video was watched all the same, so its reward still comes first.
+    const bool rewardDue = !showing_->ended && SecondsLeftLocked() == 0;
     showing_.reset();
+    if (rewardDue) {
+        PostNotify(
+            [unit](AdListener& listener) { listener.OnRewardedAdReceivedReward(unit, kReward); });
+    }
     PostNotify([unit](AdListener& listener) { listener.OnRewardedAdDismissed(unit); });
 }
 
@@ -188,21 +193,24 @@ bool LocalAdSdk::IsShowing() const {
 float LocalAdSdk::SecondsLeft() const {
     std::lock_guard lock(stateMutex_);
     if (!showing_ || showing_->ended) return 0;
-    const std::chrono::duration<float> left = showing_->endsAt - SteadyClock::now();
-    return std::max(0.0f, left.count());
+    return SecondsLeftLocked();
 }
 
-void LocalAdSdk::Post(SteadyClock::duration delay, Task task) {
+float LocalAdSdk::SecondsLeftLocked() const {
+    return std::max(0.0f, static_cast<float>(showing_->endsAt - time_->Seconds()));
+}
+
+void LocalAdSdk::Post(double delaySeconds, Task task) {
+    const double due = time_->Seconds() + delaySeconds;
     {
         std::lock_guard lock(queueMutex_);
-        queue_.emplace(std::make_pair(SteadyClock::now() + delay, nextTaskOrder_++),
-                       std::move(task));
+        queue_.emplace(std::make_pair(due, nextTaskOrder_++), std::move(task));
     }
     queueChanged_.notify_one();
 }
 
 void LocalAdSdk::PostNotify(std::function<void(AdListener&)> call) {
-    Post(SteadyClock::duration::zero(), [this, call = std::move(call)] { Notify(call); });
+    Post(0.0, [this, call = std::move(call)] { Notify(call); });
 }
 
 // A listener that throws must not take the SDK's thread (and so every later notification) down.
@@ -223,9 +231,9 @@ void LocalAdSdk::RunWorker() {
             queueChanged_.wait(lock);
             continue;
         }
-        const auto due = queue_.begin()->first.first;
-        if (SteadyClock::now() < due) {
-            queueChanged_.wait_until(lock, due);
+        const double ahead = queue_.begin()->first.first - time_->Seconds();
+        if (ahead > 0) {
+            queueChanged_.wait_for(lock, time_->LongestSleep(ahead));
             continue;
         }
         Task task = std::move(queue_.extract(queue_.begin()).mapped());

@@ -1,13 +1,14 @@
 // A local rewarded-video SDK that behaves like a network one: initialisation, loading and the
 // video all take time, results arrive as notifications from the SDK's own worker thread, and a
 // shown ad is consumed. Timings and failures come from settings (ad_load_seconds, ad_fail_loads,
-// ad_video_seconds) so every path of the game's ad code can be played on a desktop.
+// ad_video_seconds) so every path of the game's ad code can be played on a desktop. Every wait
+// counts in the given SdkTime: real time by default, the game's own time when it steps it.
 #pragma once
-#include <chrono>
 #include <condition_variable>
 #include <cstdint>
 #include <functional>
 #include <map>
+#include <memory>
 #include <mutex>
 #include <optional>
 #include <set>
@@ -18,13 +19,15 @@
 #include "platform/ad_listener_set.h"
 #include "platform/ad_sdk.h"
 #include "platform/log.h"
+#include "platform/sdk_time.h"
 #include "platform/settings.h"
 
 namespace platform {
 
 class LocalAdSdk final : public AdSdk {
   public:
-    LocalAdSdk(const Settings& settings, Log& log);
+    // Without a time source the SDK counts real time.
+    LocalAdSdk(const Settings& settings, Log& log, std::shared_ptr<const SdkTime> time = nullptr);
     // Stops the worker; pending work is dropped and no notification follows. Not to be called from
     // inside a notification.
     ~LocalAdSdk() override;
@@ -44,22 +47,21 @@ class LocalAdSdk final : public AdSdk {
 
     bool IsInitialized() const;
 
-    // How long initialisation takes; the auto-close pause after the reward.
-    static constexpr std::chrono::milliseconds kInitDelay{100};
-    static constexpr std::chrono::milliseconds kCloseAfterReward{300};
+    // How long initialisation takes; the auto-close pause after the reward (seconds).
+    static constexpr double kInitDelay = 0.1;
+    static constexpr double kCloseAfterReward = 0.3;
 
   private:
-    using SteadyClock = std::chrono::steady_clock;
     using Task = std::function<void()>;
     struct Showing {
         std::string unit;
         std::uint64_t id = 0;
-        SteadyClock::time_point endsAt;
+        double endsAt = 0;
         bool ended = false;  // the reward was granted; closing is all that is left
     };
 
     // Queue work on the worker; callable with the state lock held (lock order: state, queue).
-    void Post(SteadyClock::duration delay, Task task);
+    void Post(double delaySeconds, Task task);
     void PostNotify(std::function<void(AdListener&)> call);
     void RunWorker();
     void RunGuarded(const Task& task);
@@ -68,12 +70,15 @@ class LocalAdSdk final : public AdSdk {
     void FinishLoad(const std::string& unit);
     void FinishVideo(std::uint64_t showId);
     void CloseByItself(std::uint64_t showId);
+    // What the overlay's countdown reads; needs the state lock and a video showing.
+    float SecondsLeftLocked() const;
     // Must be called without the state lock, so listeners can call back into the SDK.
     void Notify(const std::function<void(AdListener&)>& call) { listeners_.ForEach(call); }
 
     Log& log_;
-    const SteadyClock::duration loadTime_;
-    const SteadyClock::duration videoTime_;
+    const std::shared_ptr<const SdkTime> time_;
+    const double loadTime_;
+    const double videoTime_;
     const int failLoads_;
 
     mutable std::mutex stateMutex_;
@@ -92,7 +97,7 @@ class LocalAdSdk final : public AdSdk {
     std::mutex queueMutex_;
     std::condition_variable queueChanged_;
     // Ordered by due time, then by posting order.
-    std::map<std::pair<SteadyClock::time_point, std::uint64_t>, Task> queue_;
+    std::map<std::pair<double, std::uint64_t>, Task> queue_;
     std::uint64_t nextTaskOrder_ = 0;
     bool stopping_ = false;
     std::thread worker_;  // last member: it starts once everything above exists

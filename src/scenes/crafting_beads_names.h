@@ -20,6 +20,7 @@ inline constexpr const char* kBeadsHandAnimation = "BeadsHandAnimation";
 inline constexpr const char* kBeadsNextToHook = "NextButtonBeadsToHook";
 inline constexpr const char* kBeadsNextToCharms = "NextButtonHookToChains";
 inline constexpr const char* kBeadsNextToShowOff = "NextButtonChainToShowOff";
+inline constexpr const char* kBeadsStep = "BeadsStep";
 inline constexpr const char* kBeadsHookUI = "BeadsHookUI";
 inline constexpr const char* kBeadsCharmUI = "BeadsCharmUI";
 inline constexpr const char* kBeadsShowOffStep = "BeadsShowOffStep";

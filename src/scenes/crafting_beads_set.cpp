@@ -198,7 +198,7 @@ BeadsSet BuildBeadsSet(const Directors& d) {
                 set.mainCamera = camera;
     BuildBackdrop(root);
     BuildTouchPlane(root);
-    GameObject* beadsStep = Group("BeadsStep", root);
+    GameObject* beadsStep = Group(names::kBeadsStep, root);
     set.beadsStep = beadsStep;
     d.beads.manager->BeadsStep = beadsStep;
     set.hooksStep = Hidden(Group("HooksCharmStep", root));

@@ -17,6 +17,7 @@
 #include "modes/thread/rotate_bracelet.h"
 #include "modes/thread/transfer_thread_color.h"
 #include "scenes/crafting_parts.h"
+#include "scenes/crafting_thread_names.h"
 #include "scenes/shop_kit.h"
 
 using engine::GameObject;
@@ -27,6 +28,8 @@ using namespace scenes::kit;
 
 namespace scenes::crafting {
 namespace {
+
+namespace names = crafting_names;
 
 using content::Hex;
 
@@ -97,7 +100,8 @@ GameObject* HolderSet(Transform* cube, int hook) {
     int index = 0;
     for (const HolderSpot& spot : kSpots) {
         GameObject* holder =
-            Group((spot.sticker ? "StickerHolder" : "CharmHolder") + std::to_string(++index),
+            Group(std::string(spot.sticker ? names::kStickerHolder : names::kCharmHolder) +
+                      std::to_string(++index),
                   &set->transform(), RingPoint(spot.turn, degrees));
         holder->tag = spot.sticker ? "StickerAttachmentBox" : "ChainAttachmentBox";
         holder->transform().setLocalEulerAngles(-kModelEuler);  // items face the camera

@@ -201,7 +201,7 @@ engine::Button* Tabs(Transform* panel, const char* open, std::string otherName, 
 }
 
 void BuildCharmPanel(const Directors& d, Transform* canvas, const DragWiring& w) {
-    Transform* panel = BottomPanel("CharmUI", canvas, "");
+    Transform* panel = BottomPanel(names::kCharmPanel, canvas, "");
     PanelHint(panel, "\u261D Drag a charm onto the bracelet");
     d.thread.manager->charmUI = Hidden(&panel->gameObject());
     engine::Button* toStickers =
@@ -231,7 +231,7 @@ void BuildCharmPanel(const Directors& d, Transform* canvas, const DragWiring& w)
 }
 
 void BuildStickerPanel(const Directors& d, Transform* canvas, const DragWiring& w) {
-    Transform* panel = BottomPanel("StickerUI", canvas, "");
+    Transform* panel = BottomPanel(names::kStickerPanel, canvas, "");
     PanelHint(panel, "\u261D Drag a sticker onto the bracelet");
     d.thread.manager->stickerUI = Hidden(&panel->gameObject());
     engine::Button* toCharms = Tabs(panel, "\u2728 STICKERS", names::kCharmTab, "\U0001F48E CHARMS",

@@ -16,6 +16,13 @@ inline constexpr const char* kNextToCharms = "NextButtonCharmSticker";
 inline constexpr const char* kNextToShowOff = "NextShowOffButton";
 inline constexpr const char* kCharmTab = "CharmTab";
 inline constexpr const char* kStickerTab = "StickerTab";
+// The thread mode's steps and panels.
+inline constexpr const char* kTwistingStep = "ThreadTwistingStep";
+inline constexpr const char* kShowOffStep = "ShowOffStep";
+inline constexpr const char* kCharmPanel = "CharmUI";
+inline constexpr const char* kStickerPanel = "StickerUI";
+inline constexpr const char* kCharmHolder = "CharmHolder";      // followed by its number
+inline constexpr const char* kStickerHolder = "StickerHolder";  // followed by its number
 // The thread mode's set.
 inline constexpr const char* kNail = "Nail";                  // followed by 1 to 3
 inline constexpr const char* kThreadHolder = "ThreadHolder";  // followed by 1 to 3

@@ -266,7 +266,7 @@ void BuildWoolBasket(ThreadSet& set, Transform* step, int balls) {
 
 // The twisting step: the clip drag, the two boxes that count crossings, the placement mat.
 void BuildTwistingStep(const Directors& d, ThreadSet& set, Transform* root) {
-    GameObject* step = Hidden(Group("ThreadTwistingStep", root));
+    GameObject* step = Hidden(Group(names::kTwistingStep, root));
     d.thread.manager->threadTwistingStep = step;
     Transform* s = &step->transform();
     auto* drag = Group("BraceletThreadMovement", s)->AddComponent<BraceletThreadMovement>();

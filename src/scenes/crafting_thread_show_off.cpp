@@ -9,6 +9,7 @@
 #include "engine/camera.h"
 #include "modes/thread/gameplay1_manager.h"
 #include "scenes/crafting_parts.h"
+#include "scenes/crafting_thread_names.h"
 #include "scenes/shop_kit.h"
 #include "shop/screenshot_handler.h"
 
@@ -21,6 +22,8 @@ using namespace scenes::kit;
 
 namespace scenes::crafting {
 namespace {
+
+namespace names = crafting_names;
 
 using content::Hex;
 
@@ -131,7 +134,7 @@ void BuildShowOffBackdrop(Transform* step, const Wrist& w) {
 
 void BuildShowOff(const Directors& d, ThreadSet&) {
     const Wrist w = PosedWrist();
-    GameObject* step = Hidden(Group("ShowOffStep", &d.thread.root->transform()));
+    GameObject* step = Hidden(Group(names::kShowOffStep, &d.thread.root->transform()));
     Transform* s = &step->transform();
     GameObject* hand = Group("Hand", s, Gameplay1Manager::kShowOffPosition);
     hand->transform().setLocalScale(Vec3(kHandScale));

@@ -18,8 +18,8 @@ Script Record(std::vector<int>& log, int id, int ticks) {
 
 Script Outer(std::vector<int>& log) {
     log.push_back(0);
-    const bool first = co_await Record(log, 1, 2);
-    log.push_back(first ? 10 : -10);
+    co_await Record(log, 1, 2);
+    log.push_back(10);
     co_await Record(log, 2, 0);  // ends at once: the outer script goes on in the same tick
     log.push_back(20);
     co_await NextTick{};
@@ -32,8 +32,29 @@ Script Failing() {
 }
 
 Script Nested() {
-    const bool ok = co_await Failing();
-    co_return ok;
+    co_await Failing();
+    co_return true;
+}
+
+// Three scripts deep; each logs its depth once the script it awaits has come back.
+Script Leaf(std::vector<int>& log, bool succeeds) {
+    co_await NextTick{};
+    log.push_back(3);
+    if (!succeeds) co_return Fail("the leaf's latch stuck");
+    co_return true;
+}
+
+Script Middle(std::vector<int>& log, bool leafSucceeds) {
+    co_await Leaf(log, leafSucceeds);
+    log.push_back(2);
+    co_await NextTick{};
+    co_return true;
+}
+
+Script Top(std::vector<int>& log, bool leafSucceeds) {
+    co_await Middle(log, leafSucceeds);
+    log.push_back(1);
+    co_return true;
 }
 
 TEST(Script, RunsOneSlicePerTickAndChildrenFirst) {
@@ -53,6 +74,27 @@ TEST(Script, AFailureDeepDownFailsTheStepWithItsReason) {
     EXPECT_EQ(step.Tick(), StepStatus::Running);
     EXPECT_EQ(step.Tick(), StepStatus::Failed);
     EXPECT_EQ(step.Waiting(), "the door never opened");
+}
+
+TEST(Script, AFailingGrandchildEndsTheWholeChainWithItsReason) {
+    std::vector<int> log;
+    ScriptStep step([&] { return Top(log, false); }, 10.0f);
+    EXPECT_EQ(step.Tick(), StepStatus::Running);
+    EXPECT_EQ(step.Tick(), StepStatus::Failed);
+    EXPECT_EQ(log, (std::vector<int>{3}));  // neither the middle nor the top went on
+    EXPECT_EQ(step.Waiting(), "the leaf's latch stuck");
+    EXPECT_EQ(step.Tick(), StepStatus::Failed);  // and nothing runs again
+    EXPECT_EQ(log, (std::vector<int>{3}));
+}
+
+TEST(Script, ASucceedingChainRunsEveryScriptToItsEnd) {
+    std::vector<int> log;
+    ScriptStep step([&] { return Top(log, true); }, 10.0f);
+    EXPECT_EQ(step.Tick(), StepStatus::Running);
+    EXPECT_EQ(step.Tick(), StepStatus::Running);
+    EXPECT_EQ(log, (std::vector<int>{3, 2}));
+    EXPECT_EQ(step.Tick(), StepStatus::Done);
+    EXPECT_EQ(log, (std::vector<int>{3, 2, 1}));
 }
 
 TEST(Script, AStepDroppedMidWayFreesItsScripts) {

@@ -37,6 +37,10 @@ struct ShapeCase {
     std::function<Vec3(Vec3)> centreOf;
 };
 
+void PrintTo(const ShapeCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
 const ShapeCase kShapes[] = {
     {"Box", [] { return content::MakeBox(); }, 24, 36, Vec3(0.5f), Origin},
     {"TallBox", [] { return content::MakeBox(Vec3(1, 2, 3)); }, 24, 36, Vec3(0.5f, 1.0f, 1.5f),

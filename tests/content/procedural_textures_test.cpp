@@ -35,6 +35,10 @@ struct SizeCase {
     bool repeat;
 };
 
+void PrintTo(const SizeCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
 const SizeCase kSizes[] = {
     {"Solid", [] { return content::MakeSolid(kRed); }, 64, true},
     {"Gradient", [] { return content::MakeGradient(kRed, kBlue); }, 128, false},

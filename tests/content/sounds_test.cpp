@@ -40,6 +40,10 @@ struct SoundCase {
     int channels;
 };
 
+void PrintTo(const SoundCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
 const SoundCase kSounds[] = {
     {SoundId::Pop, "pop", 1},       {SoundId::Ting, "ting", 1},
     {SoundId::Whoosh, "whoosh", 1}, {SoundId::CashRegister, "cash_register", 1},

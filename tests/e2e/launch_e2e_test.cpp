@@ -5,8 +5,11 @@
 
 #include "support/game_process.h"
 
+using testing_support::AnalyticsLines;
 using testing_support::DumpPrefs;
 using testing_support::RunLoomique;
+using testing_support::StoredInt;
+using testing_support::StoredText;
 using testing_support::TempDir;
 
 namespace {
@@ -23,14 +26,14 @@ TEST(LaunchEndToEnd, LaunchWaitQuitLeavesTheLaunchStamp) {
     const auto run = RunLoomique(Headless(dir, {"--autoplay", "launch,wait:1,quit"}));
     ASSERT_EQ(run.exitCode, 0) << run.err;
     const auto prefs = DumpPrefs(dir);
-    EXPECT_EQ(prefs["IsGameOpened"], 1);
-    EXPECT_EQ(prefs["Dialog"], 0);
-    ASSERT_TRUE(prefs["LastTime"].is_string());
-    EXPECT_FALSE(prefs["LastTime"].get<std::string>().empty());
-    std::ifstream analytics(dir.path() / "analytics.jsonl");
-    std::string first;
-    ASSERT_TRUE(std::getline(analytics, first));
-    EXPECT_EQ(nlohmann::json::parse(first)["type"], "init");
+    EXPECT_EQ(StoredInt(prefs, "IsGameOpened"), 1);
+    EXPECT_EQ(StoredInt(prefs, "Dialog"), 0);
+    const auto lastTime = StoredText(prefs, "LastTime");
+    ASSERT_TRUE(lastTime);
+    EXPECT_FALSE(lastTime->empty());
+    const auto analytics = AnalyticsLines(dir);
+    ASSERT_FALSE(analytics.empty());
+    EXPECT_EQ(analytics.front().value("type", ""), "init");
 }
 
 TEST(LaunchEndToEnd, TwoLaunches45MinutesApartPayTheOfflineRate) {
@@ -44,7 +47,7 @@ TEST(LaunchEndToEnd, TwoLaunches45MinutesApartPayTheOfflineRate) {
     const auto second =
         RunLoomique(Headless(dir, {"--now", "2026-06-01T09:45", "--autoplay", "launch,quit"}));
     ASSERT_EQ(second.exitCode, 0) << second.err;
-    EXPECT_EQ(DumpPrefs(dir)["OfflineIncome"], 495);
+    EXPECT_EQ(StoredInt(DumpPrefs(dir), "OfflineIncome"), 495);
 }
 
 TEST(LaunchEndToEnd, UnexpectedStoredValuesNeverStopALaunch) {
@@ -61,7 +64,7 @@ TEST(LaunchEndToEnd, UnexpectedStoredValuesNeverStopALaunch) {
         args.insert(args.end(), {"--autoplay", "launch,wait:0.5,quit"});
         const auto run = RunLoomique(Headless(dir, args));
         EXPECT_EQ(run.exitCode, 0) << run.err;
-        EXPECT_TRUE(DumpPrefs(dir)["LastTime"].is_string());
+        EXPECT_TRUE(StoredText(DumpPrefs(dir), "LastTime"));
     }
 }
 
@@ -77,7 +80,7 @@ TEST(LaunchEndToEnd, DamagedStoreIsMovedAsideAndTheGameStartsFresh) {
     for (const auto& entry : std::filesystem::directory_iterator(dir.path()))
         aside |= entry.path().filename().string().starts_with("prefs.db.damaged-");
     EXPECT_TRUE(aside);
-    EXPECT_EQ(DumpPrefs(dir)["IsGameOpened"], 1);
+    EXPECT_EQ(StoredInt(DumpPrefs(dir), "IsGameOpened"), 1);
 }
 
 TEST(LaunchEndToEnd, UnwritableDataFolderIsAClearFailure) {

@@ -28,8 +28,11 @@ constexpr Vec4 kBracelet{1.0f, 0.0f, 0.0f, 1.0f};
 
 class PictureTakersTest : public testing_support::GameFixture {
   protected:
-    // One window for the suite: it must outlive every fixture's engine and its GPU objects.
+    // One window for the suite: it must outlive every fixture's engine and its GPU objects. What
+    // it logs while no fixture is up goes to a log of the suite's own.
     static void SetUpTestSuite() {
+        suiteServices_ = platform::MakeTestServices();
+        suiteInstall_ = std::make_unique<platform::ScopedServicesInstall>(*suiteServices_.services);
         engine::WindowOptions options;
         options.headless = true;
         window_ = engine::Window::Open(options, &windowError_).release();
@@ -37,6 +40,8 @@ class PictureTakersTest : public testing_support::GameFixture {
     static void TearDownTestSuite() {
         delete window_;
         window_ = nullptr;
+        suiteInstall_.reset();
+        suiteServices_ = {};
     }
 
     void SetUp() override {
@@ -81,6 +86,8 @@ class PictureTakersTest : public testing_support::GameFixture {
         return picture ? std::move(*picture) : engine::Texture{};
     }
 
+    static inline platform::TestServices suiteServices_;
+    static inline std::unique_ptr<platform::ScopedServicesInstall> suiteInstall_;
     static inline engine::Window* window_ = nullptr;
     static inline std::string windowError_;
     ScreenshotHandler* showcase_ = nullptr;

@@ -9,6 +9,7 @@ using testing_support::AnalyticsLines;
 using testing_support::DumpPrefs;
 using testing_support::HeadlessGame;
 using testing_support::RunLoomique;
+using testing_support::StoredInt;
 using testing_support::TempDir;
 
 namespace {
@@ -27,10 +28,21 @@ TEST(ShopEndToEnd, UpgradeByVideoShowcaseAndIntoTheThreadMode) {
         HeadlessGame(dir, {"--autoplay", "launch,ask,upgrade:Shelf:ad,showcase,play:thread"}));
     ASSERT_EQ(run.exitCode, 0) << run.err;
     const auto prefs = DumpPrefs(dir);
-    EXPECT_EQ(prefs["Shelf"], 1);
-    EXPECT_EQ(prefs["PlayThreadGameplay"], 1);
-    EXPECT_EQ(prefs["GameplayType"], 1);
+    EXPECT_EQ(StoredInt(prefs, "Shelf"), 1);
+    EXPECT_EQ(StoredInt(prefs, "PlayThreadGameplay"), 1);
+    EXPECT_EQ(StoredInt(prefs, "GameplayType"), 1);
     EXPECT_TRUE(HasDesignEvent(dir, "Thread_GamePlay", 1));
+}
+
+// Without drawing, fixed frames run many times faster than real time; the stand-in's load and
+// video count those frames' time, so the video is watched just as with drawing on.
+TEST(ShopEndToEnd, UpgradeByVideoWithoutDrawing) {
+    TempDir dir;
+    const auto run =
+        RunLoomique({"--headless", "--no-render", "--fixed-dt", "0.0166667", "--data-dir",
+                     dir.str(), "--autoplay", "launch,ask,upgrade:Shelf:ad,showcase,play:thread"});
+    ASSERT_EQ(run.exitCode, 0) << run.err;
+    EXPECT_EQ(DumpPrefs(dir)["Shelf"], 1);
 }
 
 // The shelf's first step costs 300: cash above it buys the step, cash equal to it offers no
@@ -51,7 +63,7 @@ TEST(ShopEndToEnd, BuyingWithCashTakesExactlyThePrice) {
         ASSERT_EQ(run.exitCode, c.exitCode) << run.err;
         const auto prefs = DumpPrefs(dir);
         EXPECT_EQ(prefs.value("Shelf", 0), c.shelf);
-        EXPECT_EQ(prefs["MyCash"], c.cashAfter);
+        EXPECT_EQ(StoredInt(prefs, "MyCash"), c.cashAfter);
     }
 }
 
@@ -60,8 +72,8 @@ TEST(ShopEndToEnd, ALockedModeOpensThroughItsVideoAndEntersAtOnce) {
     const auto run = RunLoomique(HeadlessGame(dir, {"--autoplay", "launch,ask,play:beads"}));
     ASSERT_EQ(run.exitCode, 0) << run.err;
     const auto prefs = DumpPrefs(dir);
-    EXPECT_EQ(prefs["BeadGameplay"], 1);
-    EXPECT_EQ(prefs["GameplayType"], 2);
+    EXPECT_EQ(StoredInt(prefs, "BeadGameplay"), 1);
+    EXPECT_EQ(StoredInt(prefs, "GameplayType"), 2);
     EXPECT_TRUE(HasDesignEvent(dir, "Beads_GamePlay", 1));
 }
 
@@ -71,8 +83,8 @@ TEST(ShopEndToEnd, SettingsSwitchesAreStored) {
         dir, {"--autoplay", "launch,ask,settings:haptics-off,settings:sound-off,quit"}));
     ASSERT_EQ(run.exitCode, 0) << run.err;
     const auto prefs = DumpPrefs(dir);
-    EXPECT_EQ(prefs["Vibrations"], 1);
-    EXPECT_EQ(prefs["Music"], 1);
+    EXPECT_EQ(StoredInt(prefs, "Vibrations"), 1);
+    EXPECT_EQ(StoredInt(prefs, "Music"), 1);
 }
 
 TEST(ShopEndToEnd, OfflineIncomeIsCollectedOnceOrDoubledByVideo) {
@@ -90,7 +102,7 @@ TEST(ShopEndToEnd, OfflineIncomeIsCollectedOnceOrDoubledByVideo) {
             RunLoomique(HeadlessGame(dir, {"--now", "2026-06-01T09:45:50", "--autoplay",
                                            std::string("offline:") + choice + ",wait:3,quit"}));
         ASSERT_EQ(run.exitCode, 0) << run.err;
-        EXPECT_EQ(DumpPrefs(dir)["MyCash"], 100 + gain);
+        EXPECT_EQ(StoredInt(DumpPrefs(dir), "MyCash"), 100 + gain);
     }
 }
 
@@ -99,13 +111,13 @@ TEST(ShopEndToEnd, TheRatingPromptAndTheVipRefusal) {
     const auto rated = RunLoomique(
         HeadlessGame(dir, {"--set", "CharacterIndex=3", "--autoplay", "launch,rate:later,quit"}));
     ASSERT_EQ(rated.exitCode, 0) << rated.err;
-    EXPECT_EQ(DumpPrefs(dir)["RatingDone"], 2);
+    EXPECT_EQ(StoredInt(DumpPrefs(dir), "RatingDone"), 2);
 
     TempDir vip;
     const auto refused = RunLoomique(
         HeadlessGame(vip, {"--set", "CharacterIndex=5", "--autoplay", "launch,vip:no,ask,quit"}));
     ASSERT_EQ(refused.exitCode, 0) << refused.err;
-    EXPECT_EQ(DumpPrefs(vip)["CharacterIndex"], 6);
+    EXPECT_EQ(StoredInt(DumpPrefs(vip), "CharacterIndex"), 6);
 }
 
 TEST(ShopEndToEnd, AStepThatCannotBeDoneNamesItself) {

@@ -13,6 +13,7 @@ using testing_support::AnalyticsLines;
 using testing_support::DumpPrefs;
 using testing_support::HeadlessGame;
 using testing_support::RunLoomique;
+using testing_support::StoredInt;
 using testing_support::TempDir;
 
 namespace {
@@ -52,11 +53,11 @@ TEST(ThreadEndToEnd, AFirstBraceletIsMadePaidForAndHandedOver) {
         RunLoomique(HeadlessGame(dir, {"--autoplay", "launch,ask,play:thread,thread,deliver:1"}));
     ASSERT_EQ(run.exitCode, 0) << run.err;
     const auto prefs = DumpPrefs(dir);
-    EXPECT_EQ(prefs["CurrentLevel"], 2);
-    EXPECT_EQ(prefs["Dialog"], 1);
-    EXPECT_EQ(prefs["CharacterIndex"], 1);
-    EXPECT_EQ(prefs["MyCash"], 300);
-    EXPECT_EQ(prefs["ThreadGameplay"], 1);
+    EXPECT_EQ(StoredInt(prefs, "CurrentLevel"), 2);
+    EXPECT_EQ(StoredInt(prefs, "Dialog"), 1);
+    EXPECT_EQ(StoredInt(prefs, "CharacterIndex"), 1);
+    EXPECT_EQ(StoredInt(prefs, "MyCash"), 300);
+    EXPECT_EQ(StoredInt(prefs, "ThreadGameplay"), 1);
     EXPECT_EQ(ProgressionScore(dir, "Level 1"), 100);
     struct Expected {
         const char* file;
@@ -79,7 +80,7 @@ TEST(ThreadEndToEnd, TheDoublePayVideoPaysTwice) {
     const auto run =
         RunLoomique(HeadlessGame(dir, {"--autoplay", "launch,ask,play:thread,thread:double"}));
     ASSERT_EQ(run.exitCode, 0) << run.err;
-    EXPECT_EQ(DumpPrefs(dir)["MyCash"], 600);
+    EXPECT_EQ(StoredInt(DumpPrefs(dir), "MyCash"), 600);
 }
 
 // On day 11 the player unlocks a hook and a sticker by video on the way, hangs a charm and a
@@ -91,11 +92,11 @@ TEST(ThreadEndToEnd, UnlocksByVideoOnDayElevenLastAndThePayFollowsTheDay) {
                            "launch,ask,play:thread,unlock:hook:S,unlock:sticker:Sweet,thread"}));
     ASSERT_EQ(run.exitCode, 0) << run.err;
     const auto prefs = DumpPrefs(dir);
-    EXPECT_EQ(prefs["SHook"], 1);
-    EXPECT_EQ(prefs["SweetSticker"], 1);
+    EXPECT_EQ(StoredInt(prefs, "SHook"), 1);
+    EXPECT_EQ(StoredInt(prefs, "SweetSticker"), 1);
     EXPECT_EQ(prefs.value("HeartHook", 0), 0);
-    EXPECT_EQ(prefs["CurrentLevel"], 12);
-    EXPECT_EQ(prefs["MyCash"], 800);
+    EXPECT_EQ(StoredInt(prefs, "CurrentLevel"), 12);
+    EXPECT_EQ(StoredInt(prefs, "MyCash"), 800);
     EXPECT_EQ(ProgressionScore(dir, "Level 11"), 100);
 }
 
@@ -108,6 +109,10 @@ struct HandOver {
     int level, cash, characterIndex;
 };
 
+void PrintTo(const HandOver& c, std::ostream* os) {
+    *os << c.name;
+}
+
 class ThreadHandOver : public ::testing::TestWithParam<HandOver> {};
 
 TEST_P(ThreadHandOver, LeavesTheLevelCashAndNextCustomer) {
@@ -119,11 +124,11 @@ TEST_P(ThreadHandOver, LeavesTheLevelCashAndNextCustomer) {
     const auto run = RunLoomique(HeadlessGame(dir, args));
     ASSERT_EQ(run.exitCode, 0) << run.err;
     const auto prefs = DumpPrefs(dir);
-    EXPECT_EQ(prefs["CurrentLevel"], c.level);
-    EXPECT_EQ(prefs["MyCash"], c.cash);
-    EXPECT_EQ(prefs["CharacterIndex"], c.characterIndex);
+    EXPECT_EQ(StoredInt(prefs, "CurrentLevel"), c.level);
+    EXPECT_EQ(StoredInt(prefs, "MyCash"), c.cash);
+    EXPECT_EQ(StoredInt(prefs, "CharacterIndex"), c.characterIndex);
     if (c.box == "4") {
-        EXPECT_EQ(prefs["UnlockGiftbox4"], 1);
+        EXPECT_EQ(StoredInt(prefs, "UnlockGiftbox4"), 1);
     }
 }
 

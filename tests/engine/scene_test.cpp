@@ -5,6 +5,7 @@
 #include "engine/behaviour.h"
 #include "engine/engine.h"
 #include "engine/scene_manager.h"
+#include "engine/test_log.h"
 #include "engine_fixture.h"
 
 namespace engine_test {
@@ -92,6 +93,9 @@ TEST_F(SceneTest, UnregisteredIndexIsRefusedAndLeavesAPendingLoadAlone) {
     SceneManager::LoadScene(5);
     Step();
     EXPECT_EQ(SceneManager::GetActiveSceneIndex(), 1);
+    for (const char* refused :
+         {"scene 7 is not registered", "scene -1 is not registered", "scene 5 is not registered"})
+        EXPECT_TRUE(Logged(refused));
 }
 
 TEST_F(SceneTest, RefsHeldByKeptObjectsEmptyAcrossTheLoad) {

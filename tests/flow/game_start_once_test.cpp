@@ -74,6 +74,10 @@ struct AwayCase {
     bool panel;
 };
 
+void PrintTo(const AwayCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
 class AwayTest : public GameStartOnceTest, public ::testing::WithParamInterface<AwayCase> {};
 
 TEST_P(AwayTest, PaysTheMinutesPartAtTheRate) {

@@ -6,6 +6,7 @@
 #include <stdlib.h>
 #include <time.h>
 
+#include <memory>
 #include <optional>
 
 #include "platform/doubles/fixed_clock.h"
@@ -22,6 +23,10 @@ struct Culture {
     const char* locale;
     const char* zone;
 };
+
+void PrintTo(const Culture& c, std::ostream* os) {
+    *os << c.locale << " " << c.zone;
+}
 
 class IcuRoundTripTest : public ::testing::TestWithParam<Culture> {};
 
@@ -109,6 +114,19 @@ TEST(IcuClockTest, FixedStartRunsOnFromTheGivenInstant) {
     EXPECT_GE(second, first);
 
     const IcuClock live;
+    EXPECT_LT(abs(live.Now() - system_clock::now()), minutes(1));
+}
+
+TEST(IcuClockTest, AFixedStartRunsOnInSteppedTimeWhenGivenIt) {
+    IcuClock fixed(kMarch);
+    auto stepped = std::make_shared<SteppedSdkTime>();
+    fixed.RunOnIn(stepped);
+    EXPECT_EQ(fixed.Now(), kMarch);  // however long the machine takes, no step, no time
+    stepped->Set(2700.5);
+    EXPECT_EQ(fixed.Now(), kMarch + minutes(45) + milliseconds(500));
+
+    IcuClock live;  // without a fixed start it is the system clock whatever it is given
+    live.RunOnIn(stepped);
     EXPECT_LT(abs(live.Now() - system_clock::now()), minutes(1));
 }
 

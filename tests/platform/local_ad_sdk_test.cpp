@@ -1,6 +1,7 @@
 // The local ad SDK as the game sees it: notifications from the SDK's thread in the order a network
 // SDK sends them, consumed readiness, failures that heal, no reward for a closed video, and
-// listeners that can leave at any moment without being called afterwards.
+// listeners that can leave at any moment without being called afterwards; with stepped time, every
+// wait counts the game's seconds instead of the wall clock's.
 #include "platform/local_ad_sdk.h"
 
 #include <gtest/gtest.h>
@@ -10,11 +11,13 @@
 #include <condition_variable>
 #include <memory>
 #include <mutex>
+#include <ostream>
 #include <stdexcept>
 #include <thread>
 
 #include "platform/doubles/map_settings.h"
 #include "platform/doubles/recording_log.h"
+#include "platform/sdk_time.h"
 
 namespace platform {
 namespace {
@@ -305,6 +308,104 @@ TEST(LocalAdSdkTest, DestroyingWithWorkPendingStopsPromptlyAndSilently) {
         sdk.LoadRewardedAd("slow");
     }
     EXPECT_TRUE(listener.Events().empty());
+}
+
+// A load under stepped time: `wallPause` of real time passes just short of its end, which must not
+// finish it; reaching its end in stepped time must, however little real time that took.
+struct SteppedLoadCase {
+    const char* name;
+    const char* loadSeconds;
+    double seconds;
+    std::chrono::milliseconds wallPause;
+};
+
+void PrintTo(const SteppedLoadCase& c, std::ostream* out) {
+    *out << c.name;
+}
+
+class LocalAdSdkSteppedLoadTest : public ::testing::TestWithParam<SteppedLoadCase> {};
+
+TEST_P(LocalAdSdkSteppedLoadTest, ALoadEndsAfterItsSecondsOfSteppedTimeAndNotBefore) {
+    const SteppedLoadCase& c = GetParam();
+    auto time = std::make_shared<SteppedSdkTime>();
+    RecordingListener listener;
+    RecordingLog log;
+    const MapSettings settings = Timings(c.loadSeconds, "1", "0");
+    LocalAdSdk sdk(settings, log, time);
+    sdk.Subscribe(&listener);
+    sdk.Initialize();
+    time->Set(0.25);
+    ASSERT_EQ(listener.WaitForCount(1), (Events{"init"}));
+
+    sdk.LoadRewardedAd("unit");
+    time->Set(0.25 + c.seconds - 0.0125);
+    std::this_thread::sleep_for(c.wallPause);
+    EXPECT_EQ(listener.Events(), (Events{"init"}));
+    EXPECT_FALSE(sdk.IsRewardedAdReady("unit"));
+
+    time->Set(0.25 + c.seconds);
+    EXPECT_EQ(listener.WaitForCount(2), (Events{"init", "loaded:unit"}));
+    EXPECT_TRUE(sdk.IsRewardedAdReady("unit"));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Loads, LocalAdSdkSteppedLoadTest,
+    ::testing::Values(SteppedLoadCase{"OutlastedByTheWallClock", "0.0625", 0.0625, 100ms},
+                      SteppedLoadCase{"AnHourPassedInAMoment", "3600", 3600, 0ms}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST(LocalAdSdkSteppedTimeTest, TheVideoCountsDownRewardsAndClosesInSteppedTime) {
+    auto time = std::make_shared<SteppedSdkTime>();
+    RecordingListener listener;
+    RecordingLog log;
+    const MapSettings settings = Timings("0", "2", "0");
+    LocalAdSdk sdk(settings, log, time);
+    sdk.Subscribe(&listener);
+    sdk.Initialize();
+    std::this_thread::sleep_for(150ms);  // longer than initialising takes in real time
+    EXPECT_FALSE(sdk.IsInitialized());
+    time->Set(1.0);
+    sdk.LoadRewardedAd("unit");
+    listener.WaitForCount(2);
+
+    sdk.ShowRewardedAd("unit");
+    EXPECT_EQ(sdk.SecondsLeft(), 2.0f);
+    time->Set(2.5);
+    EXPECT_EQ(sdk.SecondsLeft(), 0.5f);
+    std::this_thread::sleep_for(20ms);
+    EXPECT_EQ(listener.Events().size(), 2u) << "no reward before the video's end";
+
+    time->Set(3.0);
+    EXPECT_EQ(listener.WaitForCount(3).back(), "reward:unit:reward:1");
+    EXPECT_TRUE(sdk.IsShowing()) << "the video closes itself a moment after the reward";
+    EXPECT_EQ(sdk.SecondsLeft(), 0.0f);
+    time->Set(3.0 + LocalAdSdk::kCloseAfterReward + 0.125);
+    EXPECT_EQ(listener.WaitForCount(4).back(), "dismissed:unit");
+    EXPECT_FALSE(sdk.IsShowing());
+}
+
+// The overlay offers the close as soon as the countdown reads 0, which may be before the SDK's
+// thread has got round to the video's end; a close then still earns the reward.
+TEST(LocalAdSdkSteppedTimeTest, ClosingTheMomentTheCountdownEndsStillRewards) {
+    auto time = std::make_shared<SteppedSdkTime>();
+    RecordingListener listener;
+    RecordingLog log;
+    const MapSettings settings = Timings("0", "2", "0");
+    LocalAdSdk sdk(settings, log, time);
+    sdk.Subscribe(&listener);
+    sdk.Initialize();
+    time->Set(1.0);
+    sdk.LoadRewardedAd("unit");
+    listener.WaitForCount(2);
+    sdk.ShowRewardedAd("unit");
+
+    time->Set(3.0);
+    ASSERT_EQ(sdk.SecondsLeft(), 0.0f);
+    sdk.CloseShownAd();
+    EXPECT_EQ(listener.WaitForCount(4),
+              (Events{"init", "loaded:unit", "reward:unit:reward:1", "dismissed:unit"}));
+    std::this_thread::sleep_for(20ms);  // room for a wrong second reward to show up
+    EXPECT_EQ(listener.Events().size(), 4u);
 }
 
 }  // namespace

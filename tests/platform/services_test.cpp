@@ -38,7 +38,10 @@ TEST(ServicesTest, ShortFormsReachTheInstalledRegistryAndScopeRestoresThePreviou
 
 TEST(ServicesTest, LoggingWithoutARegistryDoesNotCrash) {
     ASSERT_FALSE(Services::Installed());
+    ::testing::internal::CaptureStderr();
     LogError("no registry yet");
+    EXPECT_EQ(::testing::internal::GetCapturedStderr(), "no registry yet\n")
+        << "without a registry a line still reaches stderr";
 }
 
 TEST(ServicesDeathTest, GetWithoutARegistryStopsWithAReadableMessage) {

@@ -190,6 +190,10 @@ struct Damage {
     bool keepsBytes;  // the moved copy can be compared byte for byte
 };
 
+void PrintTo(const Damage& c, std::ostream* os) {
+    *os << c.name;
+}
+
 void Garbage(const fs::path& file) {
     std::string bytes;
     for (int i = 0; i < 5000; ++i) bytes += static_cast<char>((i * 7919) % 251);

@@ -265,6 +265,11 @@ struct LookCase {
     bool tabs;
 };
 
+void PrintTo(const LookCase& c, std::ostream* os) {
+    *os << "day " << c.day << ", customer " << c.customer << (c.halloween ? ", halloween" : "")
+        << (c.tabs ? ", tabs" : "");
+}
+
 class CraftingSceneLookTest : public CraftingSceneTest,
                               public ::testing::WithParamInterface<LookCase> {};
 

@@ -226,6 +226,10 @@ struct StageCase {
     int look;
 };
 
+void PrintTo(const StageCase& c, std::ostream* os) {
+    *os << "stored " << c.stored << " shows look " << c.look;
+}
+
 class FurnitureStageTest : public ShopSceneTest, public ::testing::WithParamInterface<StageCase> {};
 
 TEST_P(FurnitureStageTest, ShowsTheNearestRealLook) {

@@ -1,5 +1,6 @@
 #include "support/game_process.h"
 
+#include <gtest/gtest.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -21,6 +22,16 @@ std::string ReadFile(const std::filesystem::path& p) {
     std::stringstream s;
     s << in.rdbuf();
     return s.str();
+}
+
+// The value under key, or nullptr after a failure naming the missing key.
+const nlohmann::json* Stored(const nlohmann::json& prefs, std::string_view key) {
+    if (prefs.is_object()) {
+        const auto found = prefs.find(key);
+        if (found != prefs.end()) return &*found;
+    }
+    ADD_FAILURE() << "missing stored key " << key;
+    return nullptr;
 }
 
 }  // namespace
@@ -51,10 +62,38 @@ ProcessResult RunLoomique(const std::vector<std::string>& args) {
     return result;
 }
 
-nlohmann::json DumpPrefs(const TempDir& dir) {
-    const ProcessResult r = RunLoomique({"--data-dir", dir.str(), "--dump-prefs"});
-    if (r.exitCode != 0) return nlohmann::json();
-    return nlohmann::json::parse(r.out, nullptr, false);
+nlohmann::json DumpPrefs(const std::filesystem::path& dataFolder) {
+    const ProcessResult r = RunLoomique({"--data-dir", dataFolder.string(), "--dump-prefs"});
+    if (r.exitCode != 0) {
+        ADD_FAILURE() << "--dump-prefs exited " << r.exitCode << ": " << r.err;
+        return nlohmann::json::object();
+    }
+    nlohmann::json prefs = nlohmann::json::parse(r.out, nullptr, false);
+    if (!prefs.is_object()) {
+        ADD_FAILURE() << "--dump-prefs printed no JSON object: " << r.out;
+        return nlohmann::json::object();
+    }
+    return prefs;
+}
+
+std::optional<int> StoredInt(const nlohmann::json& prefs, std::string_view key) {
+    const nlohmann::json* value = Stored(prefs, key);
+    if (value == nullptr) return std::nullopt;
+    if (!value->is_number_integer()) {
+        ADD_FAILURE() << "stored key " << key << " holds " << value->dump() << ", not a number";
+        return std::nullopt;
+    }
+    return value->get<int>();
+}
+
+std::optional<std::string> StoredText(const nlohmann::json& prefs, std::string_view key) {
+    const nlohmann::json* value = Stored(prefs, key);
+    if (value == nullptr) return std::nullopt;
+    if (!value->is_string()) {
+        ADD_FAILURE() << "stored key " << key << " holds " << value->dump() << ", not text";
+        return std::nullopt;
+    }
+    return value->get<std::string>();
 }
 
 std::vector<std::string> HeadlessGame(const TempDir& dir, std::vector<std::string> more) {
@@ -67,7 +106,13 @@ std::vector<std::string> HeadlessGame(const TempDir& dir, std::vector<std::strin
 std::vector<nlohmann::json> AnalyticsLines(const TempDir& dir) {
     std::ifstream in(dir.path() / "analytics.jsonl");
     std::vector<nlohmann::json> lines;
-    for (std::string line; std::getline(in, line);) lines.push_back(nlohmann::json::parse(line));
+    for (std::string line; std::getline(in, line);) {
+        nlohmann::json parsed = nlohmann::json::parse(line, nullptr, false);
+        if (parsed.is_object())
+            lines.push_back(std::move(parsed));
+        else
+            ADD_FAILURE() << "analytics line is not a JSON object: " << line;
+    }
     return lines;
 }
 

@@ -1,4 +1,4 @@
-// A round tube along a path (ropes, threads, laces, wires): each path point gets a ring of
+// A round tube along a path (ropes, cords, wires): each path point gets a ring of
 // sides + 1 vertices (the last repeats the first, so the texture wraps), framed by parallel
 // transport so the tube does not twist where the path bends. Each ring stands square to the
 // bisector of the two segments meeting at its point. u runs around a ring, v along the length,

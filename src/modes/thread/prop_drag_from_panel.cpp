@@ -8,13 +8,14 @@
 #include "modes/thread/rotate_bracelet.h"
 
 namespace {
-void SetRotationStopped(bool stopped) {
-    if (RotateBracelet::get) RotateBracelet::get->stopRotation = stopped;
-}
 void SetDragging(bool dragging) {
     if (DestroyCharmsStickers::get) DestroyCharmsStickers::get->Dragging = dragging;
 }
 }  // namespace
+
+void PropDragFromPanel::SetRotationStopped(bool stopped) {
+    if (RotateBracelet::get) RotateBracelet::get->stopRotation = stopped;
+}
 
 void PropDragFromPanel::Update() {
     vibrationStatus = feedback::ReadVibrations();

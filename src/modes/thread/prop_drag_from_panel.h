@@ -1,6 +1,7 @@
 // One choice of a charm or sticker panel: a touch creates the item under the finger, a drag
 // carries it over the bracelet, and a release keeps it only if it snapped onto a holder. The
-// charm and sticker choices differ only in which properties tell that the item has snapped.
+// charm and sticker choices differ only in which properties tell that the item has snapped, and
+// each mode names the ring that must not turn while an item is held.
 #pragma once
 #include <cstdint>
 #include <vector>
@@ -32,6 +33,8 @@ class PropDragFromPanel : public engine::Behaviour, public engine::PointerHandle
 
   protected:
     virtual bool PropHasSnapped() const = 0;
+    // Holds or frees the turning of the ring the item is hung on; the thread mode's by default.
+    virtual void SetRotationStopped(bool stopped);
 
   private:
     bool CastThrough(engine::Vec2 screen);

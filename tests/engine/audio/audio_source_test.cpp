@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "audio_test_support.h"
+#include "engine/test_log.h"
 #include "engine/time.h"
 
 namespace engine_test {
@@ -22,6 +23,7 @@ class SilentAudioTest : public AudioTest {
 TEST_F(SilentAudioTest, DummyDriverLeavesTheSystemWithoutADevice) {
     ASSERT_TRUE(system());
     EXPECT_FALSE(system()->hasDevice());
+    EXPECT_TRUE(Logged("audio: no sound device"));
 }
 
 struct LengthCase {
@@ -29,6 +31,10 @@ struct LengthCase {
     float pitch;
     int ticksStillPlaying;  // of kFrame each; one more tick and it has ended
 };
+
+void PrintTo(const LengthCase& c, std::ostream* os) {
+    *os << c.name;
+}
 
 class PlayLengthTest : public SilentAudioTest, public ::testing::WithParamInterface<LengthCase> {};
 

@@ -2,6 +2,7 @@
 // clips of either layout and any pitch convert and play, and clips may go while the device lives.
 #include "engine/audio/sdl_mixer_device.h"
 
+#include <SDL2/SDL_log.h>
 #include <gtest/gtest.h>
 #include <unistd.h>
 
@@ -9,19 +10,34 @@
 #include <string>
 
 #include "audio_test_support.h"
+#include "engine/test_log.h"
 
 namespace engine_test {
 namespace {
 
+// SDL's own messages go to the test log while the device is open, as the platform log's.
+void ToTestLog(void*, int, SDL_LogPriority priority, const char* message) {
+    TestLog().Write(
+        priority >= SDL_LOG_PRIORITY_WARN ? platform::LogLevel::Warn : platform::LogLevel::Info,
+        std::string("SDL: ") + message);
+}
+
 class SdlMixerDeviceTest : public ::testing::Test {
   protected:
     void SetUp() override {
+        SDL_LogGetOutputFunction(&sdlOutput_, &sdlOutputData_);
+        SDL_LogSetOutputFunction(ToTestLog, nullptr);
         std::string whyNot;
         device_ = engine::OpenSdlMixerDevice(&whyNot);
         if (!device_) GTEST_SKIP() << "no disk audio driver: " << whyNot;
+        // SDL's notices show the file-writing driver, not a sound card, is in use, and writes to
+        // this process's own file.
+        EXPECT_TRUE(Logged("disk i/o audio driver"));
+        EXPECT_TRUE(Logged(output_));
     }
     void TearDown() override {
         device_.reset();
+        SDL_LogSetOutputFunction(sdlOutput_, sdlOutputData_);
         std::filesystem::remove(output_);
     }
 
@@ -31,6 +47,8 @@ class SdlMixerDeviceTest : public ::testing::Test {
     ScopedEnv driver_{"SDL_AUDIODRIVER", "disk"};
     ScopedEnv file_{"SDL_DISKAUDIOFILE", output_.c_str()};
     std::unique_ptr<engine::AudioDevice> device_;
+    SDL_LogOutputFunction sdlOutput_ = nullptr;
+    void* sdlOutputData_ = nullptr;
 };
 
 TEST_F(SdlMixerDeviceTest, PlaysMonoAndStereoClipsAtAnyPitch) {

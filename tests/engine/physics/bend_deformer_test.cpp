@@ -61,6 +61,10 @@ struct QuarterCase {
     float angle;
 };
 
+void PrintTo(const QuarterCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
 class BendQuarterTest : public BendDeformerTest,
                         public ::testing::WithParamInterface<QuarterCase> {};
 

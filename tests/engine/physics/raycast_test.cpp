@@ -67,6 +67,10 @@ struct SkipCase {
     const char* expected;  // the object hit, or "" for none
 };
 
+void PrintTo(const SkipCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
 class PhysicsRaycastSkipTest : public PhysicsTest,
                                public ::testing::WithParamInterface<SkipCase> {};
 
@@ -146,6 +150,10 @@ struct ShapeCase {
     float distance;
     Vec3 normal;  // zero: not checked
 };
+
+void PrintTo(const ShapeCase& c, std::ostream* os) {
+    *os << c.name;
+}
 
 class PhysicsRaycastShapeTest : public PhysicsTest,
                                 public ::testing::WithParamInterface<ShapeCase> {};

@@ -51,6 +51,10 @@ struct GravityCase {
     Vec3 velocityAfterOneSecond;
 };
 
+void PrintTo(const GravityCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
 class PhysicsGravityTest : public PhysicsTest, public ::testing::WithParamInterface<GravityCase> {};
 
 TEST_P(PhysicsGravityTest, AcceleratesAsSet) {
@@ -102,6 +106,10 @@ struct ImpulseCase {
     Vec3 spinAxis;  // zero: no spin
 };
 
+void PrintTo(const ImpulseCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
 class PhysicsImpulseTest : public PhysicsTest, public ::testing::WithParamInterface<ImpulseCase> {};
 
 TEST_P(PhysicsImpulseTest, SpinsOnlyOffCentre) {
@@ -134,6 +142,10 @@ struct ForceCase {
     float mass;
     float velocityAfterOneSecond;  // along X, for a push of (1, 0, 0) every step
 };
+
+void PrintTo(const ForceCase& c, std::ostream* os) {
+    *os << c.name;
+}
 
 class PhysicsForceTest : public PhysicsTest, public ::testing::WithParamInterface<ForceCase> {};
 

@@ -26,6 +26,10 @@ struct PassCase {
     bool closed;
 };
 
+void PrintTo(const PassCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
 class SplinePassTest : public ::testing::TestWithParam<PassCase> {};
 
 TEST_P(SplinePassTest, PassesThroughEveryPoint) {

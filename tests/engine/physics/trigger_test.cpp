@@ -84,6 +84,10 @@ struct LeaveCase {
     int leaverExits;
 };
 
+void PrintTo(const LeaveCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
 class PhysicsTriggerLeaveTest : public PhysicsTriggerTest,
                                 public ::testing::WithParamInterface<LeaveCase> {};
 
@@ -192,6 +196,10 @@ struct DestroyCase {
     bool immediate;
     bool destroyZone;  // else the collider that entered
 };
+
+void PrintTo(const DestroyCase& c, std::ostream* os) {
+    *os << c.name;
+}
 
 class PhysicsTriggerDestroyTest : public PhysicsTriggerTest,
                                   public ::testing::WithParamInterface<DestroyCase> {};

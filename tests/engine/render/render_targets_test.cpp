@@ -2,6 +2,7 @@
 // rendering resolution, a window shrunk to one pixel, and running with the screen off.
 #include <gtest/gtest.h>
 
+#include "engine/test_log.h"
 #include "render_fixture.h"
 
 namespace render_test {
@@ -71,6 +72,7 @@ TEST_F(RenderTargetTest, LowerResolutionRendersSmallerAndShowsScaledUp) {
 
     engine::Display::SetResolution(0, 768, false);  // refused: the last good one stays
     EXPECT_EQ(engine::Screen::width(), 432);
+    EXPECT_TRUE(engine_test::Logged("display: refused resolution 0x768"));
     engine::Display::ClearResolution();
     EXPECT_EQ(engine::Screen::width(), 540);
 }

@@ -6,6 +6,7 @@
 
 #include "engine/behaviour.h"
 #include "engine/input.h"
+#include "engine/test_log.h"
 #include "render_fixture.h"
 
 namespace render_test {
@@ -121,6 +122,7 @@ TEST_F(RenderNoDisplayTest, OptionalContextRunsOnWithAnIdleRenderer) {
     auto window = engine::Window::Open(options, &error);
     ASSERT_TRUE(window) << error;
     EXPECT_FALSE(window->hasContext());
+    EXPECT_TRUE(engine_test::Logged("window: rendering is off"));
     EXPECT_EQ(engine::Screen::width(), 300);
     engine::Engine engine;
     auto renderer = std::make_unique<engine::RenderSystem>(window.get());

@@ -6,6 +6,7 @@
 
 #include <string>
 
+#include "engine/test_log.h"
 #include "engine/ui/text_rasterizer.h"
 #include "ui_fixture.h"
 
@@ -85,15 +86,18 @@ TEST_F(TextRendering, AMissingFontDrawsNothingAndDoesNotCrash) {
     EXPECT_TRUE(Collect().empty());
     Step(2);
     EXPECT_EQ(TextRasterizer::Measure("Hello", 32), Vec2(0.0f));
+    EXPECT_TRUE(engine_test::Logged("text: cannot open font /nonexistent/font.ttf"));
 
     TextRasterizer::SetFontPaths(TextRasterizer::kLetterFont, "/nonexistent/emoji.ttf");
     EXPECT_TRUE(text->Rasterize(1.0f, {400, 200})) << "letters still draw without the emoji font";
+    EXPECT_TRUE(engine_test::Logged("text: cannot open font /nonexistent/emoji.ttf"));
 }
 
 TEST_F(TextRendering, TextTooLargeForATextureDrawsNothing) {
     Text* text = Label(std::string(5000, 'W'));
     text->fontSize = 64;
     EXPECT_FALSE(text->Rasterize(1.0f, {400, 200}));
+    EXPECT_TRUE(engine_test::Logged("text: too large to draw at 64 px"));
 }
 
 TEST_F(TextRendering, ThePictureIsKeptUntilTextSizeOrColourChange) {

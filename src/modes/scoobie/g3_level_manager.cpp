@@ -1,0 +1,32 @@
+#include "modes/scoobie/g3_level_manager.h"
+
+#include <string>
+
+#include "flow/saved_keys.h"
+#include "modes/thread/thread_objects.h"
+#include "platform/preferences.h"
+#include "platform/services.h"
+
+using thread_mode::Show;
+
+void G3LevelManager::LevelSelector() {
+    auto& prefs = platform::Prefs();
+    currentLevel = prefs.GetInt(keys::CurrentLevel);
+    if (currentLevel == 0) {
+        currentLevel = 1;
+        prefs.SetInt(keys::CurrentLevel, 1);
+    }
+    if (levelText) levelText->text = "DAY - " + std::to_string(currentLevel);
+    if (currentLevel <= kLastDayWithoutCharms) {
+        Show(topUIWithoutCharms, true);
+        bypassCharm_Sticker = true;
+        return;
+    }
+    Show(topUIWithCharms, true);
+    bypassCharm_Sticker = false;
+    // Days 6 to 10 offer the charm panel only; from day 11 both tabs stay as the scene has them.
+    if (currentLevel < kFirstDayWithTabs) {
+        Show(stcikerToggle, false);
+        Show(charmToggle, false);
+    }
+}
