@@ -3,6 +3,7 @@
 #include <array>
 #include <map>
 
+#include "autoplay/beads_steps.h"
 #include "autoplay/core_steps.h"
 #include "autoplay/monkey_steps.h"
 #include "autoplay/runner_steps.h"
@@ -23,8 +24,14 @@ std::map<std::string, StepFactory, std::less<>>& Registry() {
 // because the linker drops a steps file from the static library when only a static object of its
 // own would register it, and its words would then be unknown with no error at build time.
 constexpr std::array kStepFiles{
-    RegisterCoreSteps,   RegisterShopSteps,   RegisterThreadSteps,
-    RegisterRunnerSteps, RegisterMonkeySteps,
+    // clang-format off
+    RegisterCoreSteps,
+    RegisterShopSteps,
+    RegisterThreadSteps,
+    RegisterBeadsSteps,
+    RegisterRunnerSteps,
+    RegisterMonkeySteps,
+    // clang-format on
 };
 
 std::vector<std::string> Split(std::string_view text, char separator) {

@@ -217,10 +217,12 @@ TEST_F(CraftingSceneTest, EveryChoiceAndDragIsWired) {
                     income->titleText && !income->titleTextList.empty() && income->disabled2x &&
                     income->particle1 && income->particle2);
     EXPECT_EQ(All<IncomeManager>().size(), 2u);
-    ASSERT_EQ(All<ScreenshotHandler>().size(), 1u);
-    EXPECT_TRUE(All<ScreenshotHandler>().front()->screenshotCamera);
-    ASSERT_EQ(All<ShareScreenshotCamera>().size(), 1u);
-    EXPECT_TRUE(All<ShareScreenshotCamera>().front()->shareScreenshotCamera);
+    // One pair of picture cameras per mode that has its own show-off.
+    ASSERT_FALSE(All<ScreenshotHandler>().empty());
+    for (const ScreenshotHandler* s : All<ScreenshotHandler>()) EXPECT_TRUE(s->screenshotCamera);
+    ASSERT_EQ(All<ShareScreenshotCamera>().size(), All<ScreenshotHandler>().size());
+    for (const ShareScreenshotCamera* s : All<ShareScreenshotCamera>())
+        EXPECT_TRUE(s->shareScreenshotCamera);
 }
 
 TEST_F(CraftingSceneTest, EveryRewardedItemHasItsLocksAndChoices) {

@@ -14,6 +14,13 @@ namespace {
 constexpr std::array<int, 12> kScrollColourNumbers = {1, 2, 3, 4, 2, 1, 4, 3, 1, 2, 4, 3};
 }  // namespace
 
+engine::WireList G2LevelManager::ExpectedWires() const {
+    engine::WireList wires{LOOMIQUE_WIRE(scrollUI), LOOMIQUE_WIRE(topUIWithoutCharms),
+                           LOOMIQUE_WIRE(topUIWithCharms), LOOMIQUE_WIRE(levelText)};
+    for (const auto& bead : scroll3dBeads) wires.push_back({"scroll3dBeads", bool(bead)});
+    return wires;
+}
+
 void G2LevelManager::Start() {
     PaintScrollBeads();
     LevelSelector();
@@ -35,11 +42,9 @@ void G2LevelManager::PaintScrollBeads() {
 
 void G2LevelManager::LevelSelector() {
     auto& prefs = platform::Prefs();
-    currentLevel = prefs.GetInt(keys::CurrentLevel);
-    if (currentLevel == 0) {
-        currentLevel = 1;
-        prefs.SetInt(keys::CurrentLevel, 1);
-    }
+    const std::int32_t stored = prefs.GetInt(keys::CurrentLevel);
+    currentLevel = keys::EffectiveLevel(stored);
+    if (stored == 0) prefs.SetInt(keys::CurrentLevel, 1);
     if (levelText) levelText->text = "DAY - " + std::to_string(currentLevel);
     bypassCharm = currentLevel <= kLastDayWithoutCharms;
     thread_mode::Show(bypassCharm ? topUIWithoutCharms : topUIWithCharms, true);

@@ -9,6 +9,7 @@
 #include "engine/ref.h"
 #include "engine/routine.h"
 #include "engine/ui/text.h"
+#include "engine/wires.h"
 
 class G2LevelManager : public engine::Behaviour {
   public:
@@ -24,6 +25,7 @@ class G2LevelManager : public engine::Behaviour {
     engine::Ref<engine::GameObject> topUIWithoutCharms, topUIWithCharms;
     engine::Ref<engine::Text> levelText;
 
+    engine::WireList ExpectedWires() const override;
     void Awake() override { get = this; }
     void Start() override;
 

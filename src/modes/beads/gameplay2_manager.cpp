@@ -19,17 +19,42 @@
 
 using thread_mode::Show;
 
+engine::WireList GamePlay2Manager::ExpectedWires() const {
+    return {LOOMIQUE_WIRE(NextButtonBeadsToHook),
+            LOOMIQUE_WIRE(NextButtonHookToChains),
+            LOOMIQUE_WIRE(NextButtonChainToShowOff),
+            LOOMIQUE_WIRE(restartButton),
+            LOOMIQUE_WIRE(stepIndicatorHook),
+            LOOMIQUE_WIRE(stepIndicatorHook2),
+            LOOMIQUE_WIRE(stepIndicatorChain),
+            LOOMIQUE_WIRE(BeadsUI),
+            LOOMIQUE_WIRE(HookUI),
+            LOOMIQUE_WIRE(CharmUI),
+            LOOMIQUE_WIRE(BeadsStep),
+            LOOMIQUE_WIRE(HooksCharmStep),
+            LOOMIQUE_WIRE(ShowOffStep),
+            LOOMIQUE_WIRE(TopUI),
+            LOOMIQUE_WIRE(levelText),
+            LOOMIQUE_WIRE(BeadscombinedThreadParent),
+            LOOMIQUE_WIRE(chainAttachmentCubesBeads),
+            LOOMIQUE_WIRE(canvas2),
+            LOOMIQUE_WIRE(Camera2),
+            LOOMIQUE_WIRE(Camera3),
+            LOOMIQUE_WIRE(hand),
+            LOOMIQUE_WIRE(handAnimation),
+            LOOMIQUE_WIRE(voilaSound),
+            LOOMIQUE_WIRE(showOffSound)};
+}
+
 void GamePlay2Manager::Awake() {
     vibrationStatus = feedback::ReadVibrations();
 }
 
 void GamePlay2Manager::Start() {
     auto& prefs = platform::Prefs();
-    currentLevel = prefs.GetInt(keys::CurrentLevel);
-    if (currentLevel == 0) {
-        currentLevel = 1;
-        prefs.SetInt(keys::CurrentLevel, 1);
-    }
+    const std::int32_t stored = prefs.GetInt(keys::CurrentLevel);
+    currentLevel = keys::EffectiveLevel(stored);
+    if (stored == 0) prefs.SetInt(keys::CurrentLevel, 1);
     if (prefs.GetInt(keys::BeadsGameplay) == 0) {
         Show(handAnimation, true);
         prefs.SetInt(keys::BeadsGameplay, 1);

@@ -11,6 +11,7 @@
 #include "engine/ref.h"
 #include "engine/routine.h"
 #include "engine/ui/canvas.h"
+#include "engine/wires.h"
 
 class GamePlay2Manager : public engine::Behaviour {
   public:
@@ -42,6 +43,7 @@ class GamePlay2Manager : public engine::Behaviour {
     float deltaTime2 = 0.0f;
     bool once = false, once2 = false, once4 = false;
 
+    engine::WireList ExpectedWires() const override;
     void Awake() override;
     void Start() override;
     void Update() override;

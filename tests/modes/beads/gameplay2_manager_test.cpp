@@ -144,7 +144,8 @@ TEST_P(BeadsDayTest, TheDayDecidesTheCaptionAndWhetherCharmsAreHung) {
     const DayCase c = GetParam();
     Build(c.stored);
     EXPECT_EQ(levels->levelText->text, "DAY - " + std::to_string(c.day));
-    EXPECT_EQ(Pref(keys::CurrentLevel), c.day);
+    // Only an absent day is stored as day 1; an impossible one reads as day 1 and stays.
+    EXPECT_EQ(Pref(keys::CurrentLevel), c.stored == 0 ? 1 : c.stored);
     EXPECT_EQ(levels->bypassCharm, c.bypass);
     EXPECT_EQ(levels->topUIWithoutCharms->activeSelf(), c.bypass);
     EXPECT_EQ(levels->topUIWithCharms->activeSelf(), !c.bypass);
@@ -152,10 +153,13 @@ TEST_P(BeadsDayTest, TheDayDecidesTheCaptionAndWhetherCharmsAreHung) {
 }
 
 INSTANTIATE_TEST_SUITE_P(BeadsDays, BeadsDayTest,
-                         ::testing::Values(DayCase{0, 1, true}, DayCase{5, 5, true},
-                                           DayCase{6, 6, false}, DayCase{26, 26, false}),
+                         ::testing::Values(DayCase{0, 1, true}, DayCase{-3, 1, true},
+                                           DayCase{5, 5, true}, DayCase{6, 6, false},
+                                           DayCase{26, 26, false}),
                          [](const auto& info) {
-                             return "Stored" + std::to_string(info.param.stored);
+                             const int n = info.param.stored;
+                             return (n < 0 ? "StoredMinus" : "Stored") +
+                                    std::to_string(n < 0 ? -n : n);
                          });
 
 TEST_F(BeadsDirectorTest, TheScrollStopsAnimatingAfterTwoAndAHalfSeconds) {
