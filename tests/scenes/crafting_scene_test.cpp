@@ -215,10 +215,12 @@ TEST_F(CraftingSceneTest, EveryChoiceAndDragIsWired) {
                     income->titleText && !income->titleTextList.empty() && income->disabled2x &&
                     income->particle1 && income->particle2);
     EXPECT_EQ(All<IncomeManager>().size(), 2u);
-    ASSERT_EQ(All<ScreenshotHandler>().size(), 1u);
-    EXPECT_TRUE(All<ScreenshotHandler>().front()->screenshotCamera);
-    ASSERT_EQ(All<ShareScreenshotCamera>().size(), 1u);
-    EXPECT_TRUE(All<ShareScreenshotCamera>().front()->shareScreenshotCamera);
+    // The thread and the typing show-offs each have their own picture cameras.
+    ASSERT_EQ(All<ScreenshotHandler>().size(), 2u);
+    for (const ScreenshotHandler* h : All<ScreenshotHandler>()) EXPECT_TRUE(h->screenshotCamera);
+    ASSERT_EQ(All<ShareScreenshotCamera>().size(), 2u);
+    for (const ShareScreenshotCamera* h : All<ShareScreenshotCamera>())
+        EXPECT_TRUE(h->shareScreenshotCamera);
 }
 
 TEST_F(CraftingSceneTest, EveryRewardedItemHasItsLocksAndChoices) {
