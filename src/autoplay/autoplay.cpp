@@ -6,6 +6,7 @@
 #include "autoplay/core_steps.h"
 #include "autoplay/shop_steps.h"
 #include "autoplay/thread_steps.h"
+#include "autoplay/typing_steps.h"
 #include "engine/time.h"
 
 namespace autoplay {
@@ -24,6 +25,7 @@ constexpr std::array kStepFiles{
     RegisterCoreSteps,
     RegisterShopSteps,
     RegisterThreadSteps,
+    RegisterTypingSteps,
 };
 
 std::vector<std::string> Split(std::string_view text, char separator) {

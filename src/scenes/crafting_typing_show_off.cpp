@@ -44,10 +44,10 @@ float BraceletLength(int letters) {
 
 // Along its Z axis: pearls 2 to 5, the letters from child 10, pearls 6 to 9; the bend curls it
 // toward -X round a centre one radius from its first end.
-GameObject* Bracelet(int letters, Transform* hand) {
+GameObject* Bracelet(int letters, Transform* parent) {
     const float length = BraceletLength(letters);
     const float start = -0.5f * length;
-    GameObject* bracelet = Hidden(Group("PreMadeBracelet" + std::to_string(letters), hand));
+    GameObject* bracelet = Hidden(Group("PreMadeBracelet" + std::to_string(letters), parent));
     Transform* b = &bracelet->transform();
     Part("Cord", b, UnitCylinder(), Paint(Hex(0xF7F1E3)), Vec3(0.0f), Vec3(0.12f, length, 0.12f),
          Vec3(90.0f, 0.0f, 0.0f));
@@ -76,22 +76,27 @@ GameObject* Limb(std::string name, Transform* parent, engine::MeshPtr mesh, Vec3
     return Part(std::move(name), parent, std::move(mesh), Paint(kSkin), at, size);
 }
 
-// A forearm held up through the ring, the palm and fingers above it; it lifts a little when shown.
+// A forearm held up through the ring, the palm and fingers above it; the fingers wiggle once the
+// hand is shown.
 GameObject* BuildHand(Transform* step) {
     GameObject* hand = Group("TypingHand", step);
     Transform* h = &hand->transform();
     Limb("Forearm", h, UnitCylinder(), kWrist + Vec3(0.0f, -4.0f, 0.0f), Vec3(2.3f, 14.0f, 2.2f));
     Limb("Palm", h, UnitSphere(), kWrist + Vec3(0.0f, 4.6f, 0.0f), Vec3(3.2f, 4.2f, 1.8f));
+    GameObject* fingers = Group("Fingers", h, kWrist + Vec3(0.0f, 6.0f, 0.0f));
     for (int i = 0; i < 4; ++i)
-        Limb("Finger" + std::to_string(i + 1), h, UnitSphere(),
-             kWrist + Vec3(-1.1f + 0.73f * static_cast<float>(i), 7.6f, 0.0f),
+        Limb("Finger" + std::to_string(i + 1), &fingers->transform(), UnitSphere(),
+             Vec3(-1.1f + 0.73f * static_cast<float>(i), 1.6f, 0.0f),
              Vec3(0.7f, 3.0f, 0.7f));
     engine::AnimationClip clip;
     clip.name = "Wave";
     clip.length = 2.4f;
     clip.loop = true;
     clip.tracks.push_back(engine::TransformTrack{
-        {}, {{0.0f, Vec3(0.0f)}, {1.2f, Vec3(0.0f, 0.4f, 0.0f)}, {2.4f, Vec3(0.0f)}}, {}, {}});
+        &fingers->transform(),
+        {},
+        {},
+        {{0.0f, Vec3(1.0f)}, {1.2f, Vec3(1.08f, 1.0f, 1.08f)}, {2.4f, Vec3(1.0f)}}});
     auto* animator = hand->AddComponent<engine::Animator>();
     animator->AddState("Wave", std::move(clip));
     animator->SetDefaultState("Wave");
@@ -134,8 +139,11 @@ void BuildTypingShowOff(const Directors& d, const TypingSet&) {
     Part("ShowoffWall", s, UnitBox(), Paint(Hex(0xFFE3EC)), kWrist + Vec3(0.0f, 0.0f, 20.0f),
          Vec3(120.0f, 120.0f, 0.5f));
     GameObject* hand = BuildHand(s);
+    // Out of the hidden stage, so the chosen one is merged while the typing step still shows.
+    GameObject* bracelets = Group("PreMadeBracelets", &d.typing.root->transform());
     for (int n = Gameplay4Manager::kShortestWord; n <= Gameplay4Manager::kLongestWord; ++n)
-        m.pre_madeBracelets[n - Gameplay4Manager::kShortestWord] = Bracelet(n, &hand->transform());
+        m.pre_madeBracelets[n - Gameplay4Manager::kShortestWord] =
+            Bracelet(n, &bracelets->transform());
     BuildCameras(s);
     m.showoffStep = step;
     m.hand = hand;

@@ -150,7 +150,7 @@ void BuildKeyPage(KeyboardPrinting& keys, Transform* page, int first,
 KeyboardPrinting* CreateKeyboard(const Directors& d, TypingSet& set) {
     set.canvas->gameObject().GetComponent<engine::Canvas>()->matchWidthOrHeight = 1.0f;
     engine::Image* panel =
-        Panel("Keyboard", set.canvas,
+        Panel(names::kTypingKeyboard, set.canvas,
               {Vec2(0.5f, 0.0f), Vec2(0.0f, kKeyboardHeight * 0.5f), Vec2(540.0f, kKeyboardHeight)},
               Hex(0xFCE4EC), pal::kPanelBorder);
     d.typing.manager->keyboard = Hidden(&panel->gameObject());

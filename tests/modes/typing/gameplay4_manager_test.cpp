@@ -5,6 +5,7 @@
 
 #include "engine/animator.h"
 #include "engine/audio_source.h"
+#include "engine/deform/bend_deformer.h"
 #include "engine/mesh_filter.h"
 #include "engine/physics/mesh_collider.h"
 #include "engine/time.h"
@@ -210,6 +211,8 @@ TEST_F(TypingDirectorTest, TheShowOffMovesToTheHandAndBendsTheBraceletOnItsWay) 
     StepSeconds(0.2f);
     EXPECT_TRUE(d->showLevelProgression);
     EXPECT_TRUE(bracelets[0]->GetComponent<PearlThreadBend>()->startBending);
+    StepSeconds(0.5f);
+    EXPECT_LT(bracelets[0]->GetComponent<engine::BendDeformer>()->angle, -50.0f);
     EXPECT_FALSE(bracelets[1]->GetComponent<PearlThreadBend>()->startBending);
     EXPECT_FALSE(d->hand->GetComponent<engine::Animator>()->enabled());
     StepSeconds(1.0f);
