@@ -116,6 +116,9 @@ void BuildPearlSlots(const Directors& d, const TypingSet& set, Transform* canvas
         pearl->mask = Mask(kTypingDragLayer);
         pearl->effect = set.entryEffect;
     }
+    Label("PearlHint", &ui->transform(),
+          {Vec2(0.5f, 0.0f), Vec2(0.0f, 210.0f), Vec2(480.0f, 90.0f)},
+          "Drag four pearls\nonto the thread!", 34, pal::kButtonBorder);
     engine::Button* next =
         NextButton(names::kNextButtonToTyping, canvas, Vec2(0.5f, 0.0f), Vec2(0.0f, 120.0f),
                    "NEXT \u25B6", Call(&m, &Gameplay4Manager::GotoTypingStep));
@@ -123,10 +126,14 @@ void BuildPearlSlots(const Directors& d, const TypingSet& set, Transform* canvas
     set.counter->G4GotoStep2Button = m.nextButtonToTyping;
 }
 
+// A light key with its character in the beads' own deep pink.
 engine::Button* Key(std::string name, Transform* parent, Vec2 at, Vec2 size, std::string face,
                     std::function<void()> onClick, int fontSize = 28) {
-    return MakeButton(std::move(name), parent, {Vec2(0.5f, 1.0f), at, size}, std::move(face),
-                      Hex(0xFFF7FA), std::move(onClick), fontSize);
+    engine::Button* key = MakeButton(std::move(name), parent, {Vec2(0.5f, 1.0f), at, size},
+                                     std::move(face), Hex(0xFFF7FA), std::move(onClick), fontSize);
+    if (auto* caption = key->gameObject().GetComponentInChildren<engine::Text>(true))
+        caption->color = Hex(0xC72B6B);
+    return key;
 }
 
 // Rows of keys from the top of the page: ten, nine, then seven with room for the page key.
