@@ -9,6 +9,7 @@
 #include "autoplay/runner_steps.h"
 #include "autoplay/shop_steps.h"
 #include "autoplay/thread_steps.h"
+#include "autoplay/typing_steps.h"
 #include "engine/time.h"
 
 namespace autoplay {
@@ -31,6 +32,7 @@ constexpr std::array kStepFiles{
     RegisterBeadsSteps,
     RegisterRunnerSteps,
     RegisterMonkeySteps,
+    RegisterTypingSteps,
     // clang-format on
 };
 

@@ -1,6 +1,9 @@
-// The typing mode in the crafting scene: its canvas and play root, shown by the level manager
-// when the shop chose the mode.
+// The typing mode in the crafting scene: its directors under its own play root, then its set,
+// show-off and interface, in the order each needs the one before.
 #include "flow/global_level_manager.h"
+#include "modes/typing/destroy_pearl.h"
+#include "modes/typing/g4_level_manager.h"
+#include "modes/typing/gameplay4_manager.h"
 #include "scenes/crafting_parts.h"
 #include "scenes/crafting_typing_names.h"
 #include "scenes/shop_kit.h"
@@ -12,12 +15,23 @@ namespace scenes::crafting {
 namespace names = crafting_names;
 
 void CreateTypingDirectors(Directors& d) {
-    d.typing.root = kit::Hidden(GameObject::Create(names::kTypingGameplay));
-    d.level->gp4 = d.typing.root;
+    TypingDirectors& t = d.typing;
+    t.root = kit::Hidden(GameObject::Create(names::kTypingGameplay));
+    d.level->gp4 = t.root;
+    engine::Transform* root = &t.root->transform();
+    t.manager = Director<Gameplay4Manager>("Gameplay4Manager", root);
+    t.levels = Director<G4LevelManager>("G4LevelManager", root);
+    t.remover = Director<DestroyPearl>("DestroyPearl", root);
+    t.remover->mask = Mask(kTypingPearlLayer) | Mask(kTouchedBeadLayer);
 }
 
 void BuildTypingMode(Directors& d) {
-    ModeCanvas(names::kTypingCanvas, d.level->canvas4);
+    TypingSet set;
+    set.canvas = ModeCanvas(names::kTypingCanvas, d.level->canvas4)->parent();
+    set.keys = CreateKeyboard(d, set);
+    BuildTypingSet(d, set);
+    BuildTypingShowOff(d, set);
+    BuildTypingInterface(d, set);
 }
 
 }  // namespace scenes::crafting
