@@ -215,10 +215,13 @@ TEST_F(CraftingSceneTest, EveryChoiceAndDragIsWired) {
                     income->titleText && !income->titleTextList.empty() && income->disabled2x &&
                     income->particle1 && income->particle2);
     EXPECT_EQ(All<IncomeManager>().size(), 2u);
-    ASSERT_EQ(All<ScreenshotHandler>().size(), 1u);
-    EXPECT_TRUE(All<ScreenshotHandler>().front()->screenshotCamera);
-    ASSERT_EQ(All<ShareScreenshotCamera>().size(), 1u);
-    EXPECT_TRUE(All<ShareScreenshotCamera>().front()->shareScreenshotCamera);
+    // Each mode with a show-off has its own pair of picture cameras.
+    ASSERT_FALSE(All<ScreenshotHandler>().empty());
+    for (const ScreenshotHandler* square : All<ScreenshotHandler>())
+        EXPECT_TRUE(square->screenshotCamera);
+    ASSERT_EQ(All<ShareScreenshotCamera>().size(), All<ScreenshotHandler>().size());
+    for (const ShareScreenshotCamera* tall : All<ShareScreenshotCamera>())
+        EXPECT_TRUE(tall->shareScreenshotCamera);
 }
 
 TEST_F(CraftingSceneTest, EveryRewardedItemHasItsLocksAndChoices) {

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "engine/wires.h"
 #include "flow/saved_keys.h"
 #include "modes/thread/thread_objects.h"
 #include "platform/preferences.h"
@@ -29,4 +30,10 @@ void G3LevelManager::LevelSelector() {
         Show(stcikerToggle, false);
         Show(charmToggle, false);
     }
+}
+
+engine::WireList G3LevelManager::ExpectedWires() const {
+    return {LOOMIQUE_WIRE(levelText), LOOMIQUE_WIRE(topUIWithoutCharms),
+            LOOMIQUE_WIRE(topUIWithCharms), LOOMIQUE_WIRE(stcikerToggle),
+            LOOMIQUE_WIRE(charmToggle)};
 }
