@@ -12,11 +12,10 @@ using thread_mode::Show;
 
 void G3LevelManager::LevelSelector() {
     auto& prefs = platform::Prefs();
-    currentLevel = prefs.GetInt(keys::CurrentLevel);
-    if (currentLevel == 0) {
-        currentLevel = 1;
-        prefs.SetInt(keys::CurrentLevel, 1);
-    }
+    const std::int32_t stored = prefs.GetInt(keys::CurrentLevel);
+    if (stored == 0) prefs.SetInt(keys::CurrentLevel, 1);
+    // A stored level below 1 (a damaged save) plays as day 1.
+    currentLevel = keys::EffectiveLevel(stored);
     if (levelText) levelText->text = "DAY - " + std::to_string(currentLevel);
     if (currentLevel <= kLastDayWithoutCharms) {
         Show(topUIWithoutCharms, true);

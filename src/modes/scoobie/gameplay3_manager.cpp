@@ -34,11 +34,10 @@ void Gameplay3Manager::Awake() {
 
 void Gameplay3Manager::Start() {
     auto& prefs = platform::Prefs();
-    currentLevel = prefs.GetInt(keys::CurrentLevel);
-    if (currentLevel == 0) {
-        currentLevel = 1;
-        prefs.SetInt(keys::CurrentLevel, 1);
-    }
+    const std::int32_t stored = prefs.GetInt(keys::CurrentLevel);
+    if (stored == 0) prefs.SetInt(keys::CurrentLevel, 1);
+    // A stored level below 1 (a damaged save) plays as day 1.
+    currentLevel = keys::EffectiveLevel(stored);
     if (prefs.GetInt(keys::ScoobieGameplay3) == 0) {
         Show(handAnimation, true);
         prefs.SetInt(keys::ScoobieGameplay3, 1);
