@@ -81,6 +81,8 @@ void BuildScoobieMode(Directors& d);
 
 // crafting_scoobie_set.cpp: spools, scissors, the cord, its layout and the weaving.
 ScoobieSet BuildScoobieSet(const Directors& d);
+// Swatch n (1 to 12) of palette 1 or 2 gives spool `spool` (0 to 2) of its set this colour.
+engine::Vec4 ScoobieSwatchColour(int palette, int swatch, int spool);
 // crafting_scoobie_ui.cpp: the mode's interface (canvas3): top bar, palettes, next buttons, the
 // stretch meter, the hook, charm and sticker panels.
 void BuildScoobieInterface(const Directors& d, ScoobieSet& set);

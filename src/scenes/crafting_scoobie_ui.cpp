@@ -117,11 +117,6 @@ void BuildTopBar(const Directors& d, Transform* canvas) {
 
 // --- the palettes ---
 
-// Twelve trios; swatch n recolours the set's three spools.
-Vec4 SwatchColour(int palette, int swatch, int spool) {
-    return content::ThreadColor(palette * 17 + swatch * 3 + spool * 5);
-}
-
 template <typename Swatch>
 GameObject* BuildPalette(const Directors& d, Transform* canvas, int palette, const char* name,
                          void (Gameplay3Manager::*close)()) {
@@ -145,7 +140,7 @@ GameObject* BuildPalette(const Directors& d, Transform* canvas, int palette, con
             Fill("Colour" + std::to_string(spool + 1), &swatch->transform(),
                  {Vec2(0.5f), Vec2(-22.0f + 22.0f * static_cast<float>(spool), 0.0f),
                   Vec2(20.0f, 70.0f)},
-                 SwatchColour(palette, n, spool))
+                 ScoobieSwatchColour(palette, n, spool))
                 ->raycastTarget = false;
         swatches[static_cast<std::size_t>(n - 1)] = &swatch->gameObject();
     }
@@ -441,6 +436,11 @@ void BuildCharmAndStickerPanels(const Directors& d, Transform* canvas, const Dra
 }
 
 }  // namespace
+
+// Twelve trios per palette, each swatch its own.
+Vec4 ScoobieSwatchColour(int palette, int swatch, int spool) {
+    return content::ThreadColor(palette * 17 + swatch * 3 + spool * 5);
+}
 
 void BuildScoobieInterface(const Directors& d, ScoobieSet& set) {
     GlobalLevelManager& level = *d.level;
