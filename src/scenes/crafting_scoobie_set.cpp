@@ -256,6 +256,11 @@ GameObject* TwoColourPart(std::string name, Transform* parent, engine::MeshPtr m
     return part;
 }
 
+Quat LookAlong(const Vec3& direction) {
+    const Vec3 d = glm::normalize(direction);
+    return engine::Euler(glm::degrees(-std::asin(d.y)), glm::degrees(std::atan2(d.x, d.z)), 0.0f);
+}
+
 float RingRadius() {
     return kCordLength / glm::radians(G3SelectChainHolder::BendAngleFor(1).value_or(373.0f));
 }
@@ -267,7 +272,8 @@ Vec3 OnRing(float along, float towardCamera) {
     return Vec3(towardCamera, radius * std::sin(phi), radius - radius * std::cos(phi));
 }
 
-GameObject* HolderSet(Transform* cube, int hook) {
+// A charm takes its holder's turn, so each holder faces the camera that frames the ring.
+GameObject* HolderSet(Transform* cube, int hook, const Quat& facing) {
     GameObject* set = Hidden(Group("AttachmentsBoxSet" + std::to_string(hook), cube));
     struct Spot {
         float along;
@@ -284,7 +290,8 @@ GameObject* HolderSet(Transform* cube, int hook) {
         GameObject* holder = Group(
             std::string(spot.sticker ? names::kScoobieStickerHolder : names::kScoobieCharmHolder) +
                 std::to_string(++index),
-            &set->transform(), OnRing(spot.along, -kCordWidth));
+            &set->transform(), OnRing(spot.along, kCordWidth));
+        holder->transform().setLocalRotation(glm::inverse(engine::Euler(kWeaveEuler)) * facing);
         Box(holder, Vec3(0.05f, 0.05f, 0.05f), true,
             spot.sticker ? "StickerAttachmentBox" : "ChainAttachmentBox");
     }
@@ -334,7 +341,7 @@ void BuildCord(const Directors& d, ScoobieSet& set, Transform* root, Levels& lay
     rotate->setEnabled(false);
     set.turnParent = turn;
     // Dragged charms and stickers slide on this plane, just in front of the ring.
-    GameObject* plane = Group("DecoratePlane", root, set.ringCentre - set.ringAxis * 0.7f);
+    GameObject* plane = Group("DecoratePlane", root, set.ringCentre + set.ringAxis * 0.7f);
     const Vec3 a = set.ringAxis;
     plane->transform().setRotation(
         engine::Euler(glm::degrees(-std::asin(a.y)), glm::degrees(std::atan2(a.x, a.z)), 0.0f));
@@ -372,7 +379,7 @@ void BuildCord(const Directors& d, ScoobieSet& set, Transform* root, Levels& lay
     GameObject* cube = Group("ChainAttachmentCubesScoobie", f);
     for (int k = 1; k <= kHookCount; ++k)
         d.scoobie.chainHolder->AttachmentsBoxSet[static_cast<std::size_t>(k - 1)] =
-            HolderSet(&cube->transform(), k);
+            HolderSet(&cube->transform(), k, LookAlong(-set.ringAxis));
     d.scoobie.manager->chainAttachmentCubesScoobie = cube;
     d.scoobie.bend->speed = 4.0f;
 }
@@ -505,7 +512,9 @@ void AnimateCamera(const Directors& d, const ScoobieSet& set) {
     const Vec3 start = camera->transform().position();
     const Quat startTurn = camera->transform().rotation();
     const Vec3 weave = knot + Vec3(0.0f, 17.0f, -13.0f);
-    const Vec3 framed = set.ringCentre - set.ringAxis * 14.0f + Vec3(0.0f, 1.5f, 0.0f);
+    // From the lit side of the ring, taking in the straight cord beside it.
+    const Vec3 target = set.ringCentre + engine::Euler(kWeaveEuler) * Vec3(0.0f, 2.0f, 0.0f);
+    const Vec3 framed = target + set.ringAxis * 13.0f + Vec3(0.0f, 1.5f, 0.0f);
     engine::AnimationClip in;
     in.name = "ToWeaving";
     in.length = 1.5f;
@@ -517,7 +526,7 @@ void AnimateCamera(const Directors& d, const ScoobieSet& set) {
     out.tracks.push_back(
         engine::TransformTrack{{},
                                {{0.0f, weave}, {1.2f, framed}},
-                               {{0.0f, look(weave, knot)}, {1.2f, look(framed, set.ringCentre)}},
+                               {{0.0f, look(weave, knot)}, {1.2f, look(framed, target)}},
                                {}});
     auto* animator = camera->AddComponent<engine::Animator>();
     animator->AddState("ToWeaving", std::move(in));

@@ -41,7 +41,8 @@ Wrist PosedWrist() {
     const float radius = kCordScale * kCordLength /
                          glm::radians(G3SelectChainHolder::BendAngleFor(1).value_or(373.0f));
     return {Gameplay3Manager::kShowOffPosition + pose * Vec3(0.0f, 0.0f, radius),
-            glm::normalize(pose * Vec3(1.0f, 0.0f, 0.0f)), radius};
+            // The charms hang on the ring's +X face, so the hand's palm side looks from there.
+            glm::normalize(pose * Vec3(-1.0f, 0.0f, 0.0f)), radius};
 }
 
 Quat FromUp(const Vec3& to) {

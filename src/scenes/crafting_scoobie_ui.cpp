@@ -166,7 +166,7 @@ void BuildRollingInterface(const Directors& d, const ScoobieSet& set, Transform*
     Hint("RollingHint", &ui->transform(), Vec2(0.5f, 1.0f), Vec2(0.0f, -180.0f),
          "Hold a spool to roll out its lace");
     GameObject* hand = Hidden(HandHint(names::kScoobieHandAnimation, &ui->transform(),
-                                       {Vec2(0.5f, 0.5f), Vec2(40.0f, -40.0f), Vec2(90.0f)}));
+                                       {Vec2(0.5f, 0.5f), Vec2(-120.0f, 130.0f), Vec2(90.0f)}));
     hand->GetComponent<engine::Text>()->raycastTarget = false;
     hand->AddComponent<SelfDestructUI>()->delay = 4.0f;
     g.handAnimation = hand;
@@ -459,7 +459,7 @@ void BuildScoobieInterface(const Directors& d, ScoobieSet& set) {
     engine::RectTransform* cover = Cover("AvoidMultipleItems", c);
     cover->gameObject().AddComponent<engine::Image>()->color = Vec4(1.0f, 1.0f, 1.0f, 0.0f);
     // The items face the camera that frames the ring.
-    const engine::Vec3 look = set.ringAxis;
+    const engine::Vec3 look = -set.ringAxis;
     const engine::Quat facing = engine::Euler(glm::degrees(-std::asin(look.y)),
                                               glm::degrees(std::atan2(look.x, look.z)), 0.0f);
     const DragWiring w{Hidden(&cover->gameObject()), &showOff->gameObject(), facing};
