@@ -22,6 +22,7 @@
 #include "modes/scoobie/rotate_bended_scoobie.h"
 #include "modes/scoobie/scoobie_level_manager.h"
 #include "modes/scoobie/thread_color.h"
+#include "modes/scoobie/thread_fall_particle.h"
 #include "modes/scoobie/thread_movement2.h"
 #include "modes/scoobie/thread_movment.h"
 #include "scenes/crafting_parts.h"
@@ -127,6 +128,16 @@ Spool BuildSpool(Transform* set, int spool, float x, Vec4 color) {
     const Vec3 at = s.fakeThread->transform().localPosition();
     lift.tracks.push_back(engine::TransformTrack{
         {}, {{0.0f, at}, {0.4f, at + Vec3(0.0f, 0.8f, 0.0f)}, {0.8f, at}}, {}, {}});
+    // As the cut lace lands, a sparkle and a success haptic.
+    auto* fall = s.fakeThread->AddComponent<ThreadFallParticle>();
+    fall->effect1 = Burst("LandSparkle" + n, &s.fakeThread->transform(), Vec3(0.0f, -0.5f, 0.0f),
+                          content::shop::kGold);
+    const engine::Ref<ThreadFallParticle> landed(fall);
+    lift.events.push_back({0.8f,
+                           [landed](const std::string&) {
+                               if (landed) landed->PlayEffect1();
+                           },
+                           "PlayEffect1"});
     OneClip(s.fakeThread, "Lift", std::move(lift));
     s.effect = Burst("CutSparkle" + n, set, Vec3(x, kSpoolY - 1.4f - kLaceDrop, -1.5f),
                      content::shop::kGold);
