@@ -7,6 +7,7 @@
 #include "autoplay/core_steps.h"
 #include "autoplay/monkey_steps.h"
 #include "autoplay/runner_steps.h"
+#include "autoplay/scoobie_steps.h"
 #include "autoplay/shop_steps.h"
 #include "autoplay/thread_steps.h"
 #include "autoplay/typing_steps.h"
@@ -33,6 +34,7 @@ constexpr std::array kStepFiles{
     RegisterRunnerSteps,
     RegisterMonkeySteps,
     RegisterTypingSteps,
+    RegisterScoobieSteps,
     // clang-format on
 };
 

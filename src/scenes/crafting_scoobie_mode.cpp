@@ -1,7 +1,14 @@
-// The scoobie mode in the crafting scene: its canvas and play root, shown by the level manager
-// when the shop chose the mode. The hook, charm and sticker
-// locks are here already, so every rewarded unlock finds its objects.
+// The scoobie mode in the crafting scene: its directors under its own play root, then its set,
+// interface and show-off, in the order each needs the one before.
 #include "flow/global_level_manager.h"
+#include "modes/scoobie/bend_scoobie.h"
+#include "modes/scoobie/g3_level_manager.h"
+#include "modes/scoobie/g3_select_chain_holder.h"
+#include "modes/scoobie/gameplay3_manager.h"
+#include "modes/scoobie/scoobie_level_manager.h"
+#include "modes/scoobie/thread_color.h"
+#include "modes/scoobie/thread_movement2.h"
+#include "modes/scoobie/thread_movment.h"
 #include "scenes/crafting_parts.h"
 #include "scenes/crafting_scoobie_names.h"
 #include "scenes/shop_kit.h"
@@ -12,16 +19,26 @@ namespace scenes::crafting {
 
 namespace names = crafting_names;
 
+// The layout manager starts before the weaving, which starts with the layout it hands out.
 void CreateScoobieDirectors(Directors& d) {
-    d.scoobie.root = kit::Hidden(GameObject::Create(names::kScoobieGameplay));
-    d.level->gp3 = d.scoobie.root;
+    ScoobieDirectors& s = d.scoobie;
+    s.root = kit::Hidden(GameObject::Create(names::kScoobieGameplay));
+    d.level->gp3 = s.root;
+    engine::Transform* root = &s.root->transform();
+    s.levels = Director<G3LevelManager>("G3LevelManager", root);
+    s.layouts = Director<ScoobieLevelManager>("ScoobieLevelManager", root);
+    s.manager = Director<Gameplay3Manager>("Gameplay3Manager", root);
+    s.colours = Director<ThreadColor>("ThreadColor", root);
+    s.swipe = Director<ThreadMovment>("ThreadMovment", root);
+    s.chainHolder = Director<G3SelectChainHolder>("G3SelectChainHolder", root);
+    s.bend = Director<BendScoobie>("BendScoobie", root);
+    s.weaving = Director<ThreadMovement2>("ThreadMovement2", root);
 }
 
 void BuildScoobieMode(Directors& d) {
-    GlobalLevelManager& level = *d.level;
-    engine::Transform* panel = ModeCanvas(names::kScoobieCanvas, level.canvas3);
-    BuildRewardedLocks(d, panel, 3, names::kScoobiePrefix);
-    level.nextButtonG3 = Marker(names::kNextButtonG3, &level.canvas3->transform());
+    ScoobieSet set = BuildScoobieSet(d);
+    BuildScoobieInterface(d, set);
+    BuildScoobieShowOff(d, set);
 }
 
 }  // namespace scenes::crafting

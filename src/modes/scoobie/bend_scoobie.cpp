@@ -3,6 +3,7 @@
 #include "engine/game_object.h"
 #include "engine/math.h"
 #include "engine/time.h"
+#include "engine/wires.h"
 
 void BendScoobie::StartBending() {
     if (!scoobie) return;
@@ -19,4 +20,8 @@ void BendScoobie::Update() {
     deltaTime += engine::Time::deltaTime();
     if (deltaTime >= kBendSeconds || !mb) return;
     mb->angle = engine::MoveTowards(mb->angle, bendAngel, speed);
+}
+
+engine::WireList BendScoobie::ExpectedWires() const {
+    return {LOOMIQUE_WIRE(scoobie)};
 }

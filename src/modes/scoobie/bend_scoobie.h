@@ -23,4 +23,5 @@ class BendScoobie : public engine::Behaviour {
     void Update() override;
 
     void StartBending();
+    engine::WireList ExpectedWires() const override;
 };

@@ -10,4 +10,5 @@ class ChangeScooieParent : public engine::Behaviour {
 
     // Keeps the cord where it is in the world.
     void ChangeParentForRotation();
+    engine::WireList ExpectedWires() const override;
 };

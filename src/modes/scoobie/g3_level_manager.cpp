@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "engine/wires.h"
 #include "flow/saved_keys.h"
 #include "modes/thread/thread_objects.h"
 #include "platform/preferences.h"
@@ -11,11 +12,10 @@ using thread_mode::Show;
 
 void G3LevelManager::LevelSelector() {
     auto& prefs = platform::Prefs();
-    currentLevel = prefs.GetInt(keys::CurrentLevel);
-    if (currentLevel == 0) {
-        currentLevel = 1;
-        prefs.SetInt(keys::CurrentLevel, 1);
-    }
+    const std::int32_t stored = prefs.GetInt(keys::CurrentLevel);
+    if (stored == 0) prefs.SetInt(keys::CurrentLevel, 1);
+    // A stored level below 1 (a damaged save) plays as day 1.
+    currentLevel = keys::EffectiveLevel(stored);
     if (levelText) levelText->text = "DAY - " + std::to_string(currentLevel);
     if (currentLevel <= kLastDayWithoutCharms) {
         Show(topUIWithoutCharms, true);
@@ -29,4 +29,10 @@ void G3LevelManager::LevelSelector() {
         Show(stcikerToggle, false);
         Show(charmToggle, false);
     }
+}
+
+engine::WireList G3LevelManager::ExpectedWires() const {
+    return {LOOMIQUE_WIRE(levelText), LOOMIQUE_WIRE(topUIWithoutCharms),
+            LOOMIQUE_WIRE(topUIWithCharms), LOOMIQUE_WIRE(stcikerToggle),
+            LOOMIQUE_WIRE(charmToggle)};
 }

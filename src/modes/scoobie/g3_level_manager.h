@@ -23,4 +23,5 @@ class G3LevelManager : public engine::Behaviour {
     void Start() override { LevelSelector(); }
 
     void LevelSelector();
+    engine::WireList ExpectedWires() const override;
 };

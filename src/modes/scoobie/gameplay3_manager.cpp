@@ -3,6 +3,7 @@
 #include "engine/animator.h"
 #include "engine/game_object.h"
 #include "engine/time.h"
+#include "engine/wires.h"
 #include "flow/global_level_manager.h"
 #include "flow/haptic_feedback.h"
 #include "flow/saved_keys.h"
@@ -33,11 +34,10 @@ void Gameplay3Manager::Awake() {
 
 void Gameplay3Manager::Start() {
     auto& prefs = platform::Prefs();
-    currentLevel = prefs.GetInt(keys::CurrentLevel);
-    if (currentLevel == 0) {
-        currentLevel = 1;
-        prefs.SetInt(keys::CurrentLevel, 1);
-    }
+    const std::int32_t stored = prefs.GetInt(keys::CurrentLevel);
+    if (stored == 0) prefs.SetInt(keys::CurrentLevel, 1);
+    // A stored level below 1 (a damaged save) plays as day 1.
+    currentLevel = keys::EffectiveLevel(stored);
     if (prefs.GetInt(keys::ScoobieGameplay3) == 0) {
         Show(handAnimation, true);
         prefs.SetInt(keys::ScoobieGameplay3, 1);
@@ -190,4 +190,41 @@ void Gameplay3Manager::RunShowOff() {
         once2 = true;
         if (GlobalLevelManager::get) GlobalLevelManager::get->NextLevel();
     }
+}
+
+engine::WireList Gameplay3Manager::ExpectedWires() const {
+    return {LOOMIQUE_WIRE(colorPalette),
+            LOOMIQUE_WIRE(colorPalette2),
+            LOOMIQUE_WIRE(charms),
+            LOOMIQUE_WIRE(stickers),
+            LOOMIQUE_WIRE(charmRotationGuide),
+            LOOMIQUE_WIRE(charmsRotationGuide2),
+            LOOMIQUE_WIRE(rollingStep),
+            LOOMIQUE_WIRE(loop_HookStep),
+            LOOMIQUE_WIRE(showoffStep),
+            LOOMIQUE_WIRE(rollingStepUI),
+            LOOMIQUE_WIRE(loop_HookStepUI),
+            LOOMIQUE_WIRE(loopStepIndicator),
+            LOOMIQUE_WIRE(loopStepIndicator2),
+            LOOMIQUE_WIRE(charmStepIndicator),
+            LOOMIQUE_WIRE(TopUI),
+            LOOMIQUE_WIRE(scoobie),
+            LOOMIQUE_WIRE(hookUI),
+            LOOMIQUE_WIRE(chainUI),
+            LOOMIQUE_WIRE(stickerUI),
+            LOOMIQUE_WIRE(nextButtonRollingToLoop_Hook),
+            LOOMIQUE_WIRE(nextButtonHookToCharm),
+            LOOMIQUE_WIRE(nextButtonCharmToShowOff),
+            LOOMIQUE_WIRE(hand),
+            LOOMIQUE_WIRE(directionLight),
+            LOOMIQUE_WIRE(chainAttachmentCubesScoobie),
+            LOOMIQUE_WIRE(restartButton),
+            LOOMIQUE_WIRE(bottomDash),
+            LOOMIQUE_WIRE(levelText),
+            LOOMIQUE_WIRE(gameplay2NextLevelButton),
+            LOOMIQUE_WIRE(camera1),
+            LOOMIQUE_WIRE(threadParent),
+            LOOMIQUE_WIRE(handAnimation),
+            LOOMIQUE_WIRE(voilaSound),
+            LOOMIQUE_WIRE(showOffSound)};
 }

@@ -47,6 +47,7 @@ class Gameplay3Manager : public engine::Behaviour {
     void Awake() override;
     void Start() override;
     void Update() override;
+    engine::WireList ExpectedWires() const override;
 
     void Gameplay3Step2();
     void Gameplay3Step3();

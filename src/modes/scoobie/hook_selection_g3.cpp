@@ -1,5 +1,6 @@
 #include "modes/scoobie/hook_selection_g3.h"
 
+#include "engine/wires.h"
 #include "flow/haptic_feedback.h"
 #include "modes/scoobie/g3_select_chain_holder.h"
 #include "modes/thread/thread_objects.h"
@@ -47,4 +48,11 @@ void HookSelectionG3::FitThisHook() {
     if (!scoobie) return;
     for (const auto* part : {&enableHookBottom, &enableHookTop})
         if (*part) (*part)->transform().SetParent(&scoobie->transform(), true);
+}
+
+engine::WireList HookSelectionG3::ExpectedWires() const {
+    return {LOOMIQUE_WIRE(enableHookTop),   LOOMIQUE_WIRE(enableHookBottom),
+            LOOMIQUE_WIRE(HookList),        LOOMIQUE_WIRE(effect1Top),
+            LOOMIQUE_WIRE(effect1Bottom),   LOOMIQUE_WIRE(gotoStep3NextButton),
+            LOOMIQUE_WIRE(attachmentHolder)};
 }

@@ -32,6 +32,7 @@ class HookSelectionG3 : public engine::Behaviour, public engine::PointerHandler 
     // A hook opened by a rewarded video is fitted as if it had been touched, but only while the
     // hook panel is up: outside the hook step the reward only unlocks it.
     void UnlockTheHook();
+    engine::WireList ExpectedWires() const override;
 
   private:
     void SelectHook();

@@ -2,6 +2,7 @@
 
 #include "engine/game_object.h"
 #include "engine/physics/collider.h"
+#include "engine/wires.h"
 #include "flow/haptic_feedback.h"
 #include "modes/scoobie/thread_movement2.h"
 
@@ -34,4 +35,8 @@ void PathBallsTrigger::PopFinalBall(engine::GameObject& ball) {
     if (!renderer || !renderer->enabled()) return;
     renderer->setEnabled(false);
     if (ThreadMovement2::get) ThreadMovement2::get->changeThread = true;
+}
+
+engine::WireList PathBallsTrigger::ExpectedWires() const {
+    return {LOOMIQUE_WIRE(ballPop)};
 }

@@ -17,6 +17,7 @@ class PathBallsTrigger : public engine::Behaviour {
     void Awake() override;
     void Update() override;
     void OnTriggerEnter(engine::Collider& other) override;
+    engine::WireList ExpectedWires() const override;
 
   private:
     void PopBall(engine::GameObject& ball);

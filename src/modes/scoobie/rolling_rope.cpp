@@ -5,6 +5,7 @@
 #include "engine/input.h"
 #include "engine/mesh_renderer.h"
 #include "engine/time.h"
+#include "engine/wires.h"
 #include "flow/haptic_feedback.h"
 #include "modes/scoobie/scoobie_objects.h"
 #include "modes/scoobie/thread_movment.h"
@@ -224,4 +225,62 @@ engine::Routine RollingRope2::Finish() {
         ThreadMovment::get->SetSegmentColor();
     }
     Show(nextG3S1toS2, true);
+}
+
+engine::WireList RollingRope::ExpectedWires() const {
+    return {LOOMIQUE_WIRE(destination1),
+            LOOMIQUE_WIRE(destination2),
+            LOOMIQUE_WIRE(destination3),
+            LOOMIQUE_WIRE(move1),
+            LOOMIQUE_WIRE(move2),
+            LOOMIQUE_WIRE(move3),
+            LOOMIQUE_WIRE(roll1),
+            LOOMIQUE_WIRE(roll2),
+            LOOMIQUE_WIRE(roll3),
+            LOOMIQUE_WIRE(button1),
+            LOOMIQUE_WIRE(button2),
+            LOOMIQUE_WIRE(button3),
+            LOOMIQUE_WIRE(fakeThread1),
+            LOOMIQUE_WIRE(fakeThread2),
+            LOOMIQUE_WIRE(fakeThread3),
+            LOOMIQUE_WIRE(effect1),
+            LOOMIQUE_WIRE(effect2),
+            LOOMIQUE_WIRE(effect3),
+            LOOMIQUE_WIRE(scissors),
+            LOOMIQUE_WIRE(scissorsStartPos),
+            LOOMIQUE_WIRE(coverToAvoidTouch),
+            LOOMIQUE_WIRE(parentThread),
+            LOOMIQUE_WIRE(scoobie),
+            LOOMIQUE_WIRE(colourPaletteButton),
+            LOOMIQUE_WIRE(colourPaletteMenu),
+            LOOMIQUE_WIRE(rollingRopeSet2)};
+}
+
+engine::WireList RollingRope2::ExpectedWires() const {
+    return {LOOMIQUE_WIRE(destination4),
+            LOOMIQUE_WIRE(destination5),
+            LOOMIQUE_WIRE(destination6),
+            LOOMIQUE_WIRE(move4),
+            LOOMIQUE_WIRE(move5),
+            LOOMIQUE_WIRE(move6),
+            LOOMIQUE_WIRE(roll4),
+            LOOMIQUE_WIRE(roll5),
+            LOOMIQUE_WIRE(roll6),
+            LOOMIQUE_WIRE(button4),
+            LOOMIQUE_WIRE(button5),
+            LOOMIQUE_WIRE(button6),
+            LOOMIQUE_WIRE(fakeThread4),
+            LOOMIQUE_WIRE(fakeThread5),
+            LOOMIQUE_WIRE(fakeThread6),
+            LOOMIQUE_WIRE(effect1),
+            LOOMIQUE_WIRE(effect2),
+            LOOMIQUE_WIRE(effect3),
+            LOOMIQUE_WIRE(scissors),
+            LOOMIQUE_WIRE(scissorsStartPos),
+            LOOMIQUE_WIRE(coverToAvoidTouch),
+            LOOMIQUE_WIRE(parentThread),
+            LOOMIQUE_WIRE(scoobie),
+            LOOMIQUE_WIRE(colourPaletteButton),
+            LOOMIQUE_WIRE(colourPaletteMenu),
+            LOOMIQUE_WIRE(nextG3S1toS2)};
 }

@@ -63,6 +63,7 @@ class RollingRope : public engine::Behaviour {
     // The scissors' cutting animation starts once, the first time they arrive.
     void SwitchOnScissorsAnimation();
     engine::Routine Finish();
+    engine::WireList ExpectedWires() const override;
 };
 
 class RollingRope2 : public engine::Behaviour {
@@ -101,4 +102,5 @@ class RollingRope2 : public engine::Behaviour {
     // Switched on at every tick the scissors spend at the cut.
     void SwitchOnScissorsAnimation();
     engine::Routine Finish();
+    engine::WireList ExpectedWires() const override;
 };

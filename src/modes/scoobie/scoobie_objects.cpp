@@ -6,11 +6,6 @@
 
 namespace scoobie_mode {
 
-engine::Quat Nlerp(const engine::Quat& a, const engine::Quat& b, float t) {
-    const engine::Quat towards = glm::dot(a, b) < 0.0f ? -b : b;
-    return glm::normalize(a * (1.0f - t) + towards * t);
-}
-
 engine::MaterialPtr MaterialOf(const engine::Ref<engine::GameObject>& object, int index) {
     if (!object) return nullptr;
     auto* renderer = object->GetComponent<engine::MeshRenderer>();

@@ -9,9 +9,6 @@
 
 namespace scoobie_mode {
 
-// Eases a toward b by t and normalises, taking the short way round.
-engine::Quat Nlerp(const engine::Quat& a, const engine::Quat& b, float t);
-
 // Material i of the object's renderer (its own copy, so painting it reaches every user), if any.
 engine::MaterialPtr MaterialOf(const engine::Ref<engine::GameObject>& object, int index);
 

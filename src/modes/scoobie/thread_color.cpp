@@ -2,6 +2,7 @@
 
 #include <array>
 
+#include "engine/wires.h"
 #include "modes/scoobie/scoobie_objects.h"
 
 // The spools first, then the finished laces, the growing laces and the wound lace.
@@ -19,4 +20,19 @@ void ThreadColor::ChangeColour() {
     for (const auto& kind : looks)
         for (std::size_t spool = 0; spool < colours.size(); ++spool)
             if (auto m = scoobie_mode::MaterialOf(*kind[spool], 0)) m->setColor(colours[spool]);
+}
+
+engine::WireList ThreadColor::ExpectedWires() const {
+    return {LOOMIQUE_WIRE(button1),          LOOMIQUE_WIRE(button2),
+            LOOMIQUE_WIRE(button3),          LOOMIQUE_WIRE(button4),
+            LOOMIQUE_WIRE(button5),          LOOMIQUE_WIRE(button6),
+            LOOMIQUE_WIRE(solidFakeThread1), LOOMIQUE_WIRE(solidFakeThread2),
+            LOOMIQUE_WIRE(solidFakeThread3), LOOMIQUE_WIRE(solidFakeThread4),
+            LOOMIQUE_WIRE(solidFakeThread5), LOOMIQUE_WIRE(solidFakeThread6),
+            LOOMIQUE_WIRE(ropeFakeThread1),  LOOMIQUE_WIRE(ropeFakeThread2),
+            LOOMIQUE_WIRE(ropeFakeThread3),  LOOMIQUE_WIRE(ropeFakeThread4),
+            LOOMIQUE_WIRE(ropeFakeThread5),  LOOMIQUE_WIRE(ropeFakeThread6),
+            LOOMIQUE_WIRE(rollRope1),        LOOMIQUE_WIRE(rollRope2),
+            LOOMIQUE_WIRE(rollRope3),        LOOMIQUE_WIRE(rollRope4),
+            LOOMIQUE_WIRE(rollRope5),        LOOMIQUE_WIRE(rollRope6)};
 }

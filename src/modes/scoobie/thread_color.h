@@ -23,4 +23,5 @@ class ThreadColor : public engine::Behaviour {
     void Start() override { ChangeColour(); }
 
     void ChangeColour();
+    engine::WireList ExpectedWires() const override;
 };

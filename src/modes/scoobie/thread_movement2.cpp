@@ -8,6 +8,7 @@
 #include "engine/mesh_renderer.h"
 #include "engine/time.h"
 #include "engine/ui/slider.h"
+#include "engine/wires.h"
 #include "flow/haptic_feedback.h"
 #include "modes/scoobie/scoobie_objects.h"
 #include "modes/thread/thread_objects.h"
@@ -39,7 +40,7 @@ void ThreadMovement2::Update() {
 void ThreadMovement2::TurnTheCord() {
     if (!startRotationScoobie) return;
     if (scoobie)
-        scoobie->setRotation(scoobie_mode::Nlerp(
+        scoobie->setRotation(engine::Nlerp(
             scoobie->rotation(), engine::Euler(90.0f, scoobieRotationValue, 90.0f), kTurnPerTick));
     delay += engine::Time::deltaTime();
     if (delay > kTurnSeconds) startRotationScoobie = false;
@@ -278,4 +279,52 @@ engine::Ref<engine::ParticleSystem>& ThreadMovement2::EndParticle(int lace) {
         &threadReachEndParticle1, &threadReachEndParticle2, &threadReachEndParticle3,
         &threadReachEndParticle4};
     return *all[static_cast<std::size_t>(lace - 1)];
+}
+
+engine::WireList ThreadMovement2::ExpectedWires() const {
+    return {LOOMIQUE_WIRE(thread1ControlAttachment),
+            LOOMIQUE_WIRE(thread2ControlAttachment),
+            LOOMIQUE_WIRE(thread3ControlAttachment),
+            LOOMIQUE_WIRE(thread4ControlAttachment),
+            LOOMIQUE_WIRE(copyThread1ControlAttachment),
+            LOOMIQUE_WIRE(copyThread2ControlAttachment),
+            LOOMIQUE_WIRE(copyThread3ControlAttachment),
+            LOOMIQUE_WIRE(copyThread4ControlAttachment),
+            LOOMIQUE_WIRE(thread1Rope),
+            LOOMIQUE_WIRE(thread2Rope),
+            LOOMIQUE_WIRE(thread3Rope),
+            LOOMIQUE_WIRE(thread4Rope),
+            LOOMIQUE_WIRE(segment1),
+            LOOMIQUE_WIRE(segment2),
+            LOOMIQUE_WIRE(segment3),
+            LOOMIQUE_WIRE(threadPath1),
+            LOOMIQUE_WIRE(threadPath2),
+            LOOMIQUE_WIRE(threadPath3),
+            LOOMIQUE_WIRE(threadPath4),
+            LOOMIQUE_WIRE(threadMovementPlane1),
+            LOOMIQUE_WIRE(threadMovementPlane2),
+            LOOMIQUE_WIRE(threadMovementPlane3),
+            LOOMIQUE_WIRE(threadMovementPlane4),
+            LOOMIQUE_WIRE(scoobie),
+            LOOMIQUE_WIRE(scoobieThreads),
+            LOOMIQUE_WIRE(scoobieMoveUpPos1),
+            LOOMIQUE_WIRE(scoobieMoveUpPos2),
+            LOOMIQUE_WIRE(reachPoint1),
+            LOOMIQUE_WIRE(reachPoint2),
+            LOOMIQUE_WIRE(reachPoint3),
+            LOOMIQUE_WIRE(reachPoint4),
+            LOOMIQUE_WIRE(threadReachEndParticle1),
+            LOOMIQUE_WIRE(threadReachEndParticle2),
+            LOOMIQUE_WIRE(threadReachEndParticle3),
+            LOOMIQUE_WIRE(threadReachEndParticle4),
+            LOOMIQUE_WIRE(attachmentParent),
+            LOOMIQUE_WIRE(puffPartice),
+            LOOMIQUE_WIRE(thread),
+            LOOMIQUE_WIRE(transparentMat),
+            LOOMIQUE_WIRE(emojiSliderUI),
+            LOOMIQUE_WIRE(step2guideMiddle),
+            LOOMIQUE_WIRE(cam),
+            LOOMIQUE_WIRE(hookUI),
+            LOOMIQUE_WIRE(hoolStepIndicator),
+            LOOMIQUE_WIRE(hoolStepIndicator2)};
 }

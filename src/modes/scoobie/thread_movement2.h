@@ -82,6 +82,7 @@ class ThreadMovement2 : public engine::Behaviour {
     void Awake() override;
     void Start() override;
     void Update() override;
+    engine::WireList ExpectedWires() const override;
 
     // Paints the three segments in the two lace colours.
     void SetSegmentColor();

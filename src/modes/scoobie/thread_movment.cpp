@@ -52,7 +52,7 @@ void ThreadMovment::Update() {
 void ThreadMovment::TurnTheCord() {
     if (!startRotationScoobie) return;
     if (scoobie)
-        scoobie->setRotation(scoobie_mode::Nlerp(
+        scoobie->setRotation(engine::Nlerp(
             scoobie->rotation(), engine::Euler(90.0f, scoobieRotationValue, 90.0f), kTurnPerTick));
     delay += engine::Time::deltaTime();
     if (delay > kTurnSeconds) startRotationScoobie = false;

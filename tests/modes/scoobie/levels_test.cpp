@@ -57,6 +57,7 @@ TEST_P(ScoobieDayTest, TheDaySetsTheLabelTheTopBarAndTheTabs) {
 INSTANTIATE_TEST_SUITE_P(
     Days, ScoobieDayTest,
     ::testing::Values(DayCase{"missing", 0, "DAY - 1", true, true, false, true},
+                      DayCase{"negative", -3, "DAY - 1", true, true, false, true},
                       DayCase{"day5", 5, "DAY - 5", true, true, false, true},
                       DayCase{"day6", 6, "DAY - 6", false, false, true, false},
                       DayCase{"day10", 10, "DAY - 10", false, false, true, false},
@@ -85,6 +86,14 @@ class LayoutTest : public GameFixture {
             }
         });
         Step();
+    }
+    // Warnings about the layouts, apart from those about a bare fixture's unwired fields.
+    int LayoutWarnings() {
+        int n = 0;
+        for (const platform::LogRecord& r : log().Records())
+            n += r.level == platform::LogLevel::Warn &&
+                 r.line.find("scoobie: ") != std::string::npos;
+        return n;
     }
     const Levels& Layout(int i) const { return manager->level[static_cast<std::size_t>(i)]; }
     ThreadMovement2* weaving = nullptr;
@@ -124,7 +133,7 @@ TEST_F(LayoutTest, AStoredIndexOutsideTheLayoutsUsesTheFirstWithOneWarning) {
         Build(2);
         EXPECT_EQ(manager->currentLevel, 0);
         EXPECT_EQ(weaving->scoobie.get(), Layout(0).scoobie.get());
-        EXPECT_EQ(log().Count(platform::LogLevel::Warn), 1);
+        EXPECT_EQ(LayoutWarnings(), 1);
         EXPECT_TRUE(log().Contains(std::to_string(stored)));
     }
 }
@@ -132,7 +141,7 @@ TEST_F(LayoutTest, AStoredIndexOutsideTheLayoutsUsesTheFirstWithOneWarning) {
 TEST_F(LayoutTest, ASceneWithoutLayoutsHandsNothingOut) {
     Build(0);
     EXPECT_FALSE(weaving->scoobie);
-    EXPECT_EQ(log().Count(platform::LogLevel::Warn), 1);
+    EXPECT_EQ(LayoutWarnings(), 1);
 }
 
 TEST_F(GameFixture, ASelfHidingHintHidesAfterItsDelayEachTimeItIsShown) {

@@ -1,0 +1,209 @@
+// The crafting scene's scoobie mode as built: every field its behaviours read reaches a real
+// object, and a finger on the screen rolls both laces, weaves the cord, fits a hook and brings it
+// to the show-off.
+#include "ads/rewarded_hook.h"
+#include "engine/camera.h"
+#include "engine/game_object.h"
+#include "engine/mesh_renderer.h"
+#include "engine/ui/rect_transform.h"
+#include "flow/global_level_manager.h"
+#include "flow/saved_keys.h"
+#include "flow/scene_map.h"
+#include "modes/scoobie/bend_scoobie.h"
+#include "modes/scoobie/chain_movement_scoobie.h"
+#include "modes/scoobie/change_scooie_parent.h"
+#include "modes/scoobie/color_palette2.h"
+#include "modes/scoobie/colour_pallet.h"
+#include "modes/scoobie/g3_level_manager.h"
+#include "modes/scoobie/g3_select_chain_holder.h"
+#include "modes/scoobie/gameplay3_manager.h"
+#include "modes/scoobie/hook_selection_g3.h"
+#include "modes/scoobie/path_balls_trigger.h"
+#include "modes/scoobie/rolling_rope.h"
+#include "modes/scoobie/scoobie_level_manager.h"
+#include "modes/scoobie/sticker_movement_scoobie.h"
+#include "modes/scoobie/thread_color.h"
+#include "modes/scoobie/thread_movement2.h"
+#include "modes/scoobie/thread_movment.h"
+#include "scenes/crafting_scene.h"
+#include "scenes/crafting_scoobie_names.h"
+#include "support/game_fixture.h"
+
+using engine::GameObject;
+using engine::Vec2;
+using engine::Vec4;
+using testing_support::GameFixture;
+
+namespace {
+
+namespace names = scenes::crafting_names;
+
+void ExpectWired(const engine::Behaviour& behaviour) {
+    for (std::string_view field : engine::UnwiredFields(behaviour))
+        ADD_FAILURE() << engine::TypeName(behaviour) << "." << field << " is not wired";
+}
+
+template <typename T>
+void ExpectAllWired(std::size_t atLeast) {
+    const std::vector<T*> all = engine::FindObjectsOfType<T>(true);
+    EXPECT_GE(all.size(), atLeast);
+    for (const T* one : all) ExpectWired(*one);
+}
+
+class CraftingScoobieSceneTest : public GameFixture {
+  protected:
+    void SetUp() override { RegisterGameScenes(); }
+
+    void Open(int level = 1) {
+        SetPref(keys::GameplayType, 3);
+        SetPref(keys::CurrentLevel, level);
+        LoadScene(scenes::kCrafting);
+        Step();
+    }
+
+    static bool Shown(std::string_view name) { return GameObject::Find(name) != nullptr; }
+
+    static Vec2 ScreenOf(const GameObject* object) {
+        if (!object) return Vec2(-1.0f);
+        if (auto* rect = object->GetComponent<engine::RectTransform>()) return rect->ScreenCenter();
+        const engine::Vec3 p =
+            engine::Camera::main()->WorldToScreenPoint(object->transform().position());
+        return Vec2(p.x, p.y);
+    }
+    static Vec2 ScreenOf(std::string_view name) { return ScreenOf(GameObject::Find(name)); }
+
+    void Tap(Vec2 at) {
+        Press(at);
+        Step();
+        Release(at);
+        Step();
+    }
+
+    void Hold(Vec2 at, float seconds) {
+        Press(at);
+        Step();
+        StepSeconds(seconds);
+        Release(at);
+        Step();
+    }
+
+    // Spool 1 of the first set, then spool 4 of the second, each held until it is cut.
+    void RollBothLaces() {
+        Hold(ScreenOf(std::string(names::kScoobieSpool) + "1"), 3.5f);
+        ASSERT_TRUE(StepUntil([] { return Shown(names::kScoobieSpoolSet2); }, 4.0f));
+        Hold(ScreenOf(std::string(names::kScoobieSpool) + "4"), 3.5f);
+    }
+
+    // The finger takes lace n's end through each ball of its path to the final one.
+    void WeaveLace(int lace) {
+        const std::string n = std::to_string(lace);
+        GameObject* path = GameObject::Find(names::kScoobieThreadPath + n);
+        ASSERT_NE(path, nullptr) << "path " << lace;
+        const Vec2 start = ScreenOf(names::kScoobieLaceEnd + n + names::kScoobieLaceEndSuffix);
+        Press(start);
+        Step();
+        for (engine::Transform* ball : path->transform().children()) {
+            const Vec2 at = ScreenOf(&ball->gameObject());
+            for (int i = 0; i < 25; ++i) {
+                MoveTo(at);
+                Step();
+            }
+        }
+        Release(ScreenOf(
+            &path->transform().GetChild(path->transform().childCount() - 1)->gameObject()));
+        Step();
+    }
+
+    void WeaveTheCord() {
+        for (int knot = 0; knot < 2; ++knot) {
+            for (int lace = 1; lace <= 4; ++lace) {
+                ASSERT_TRUE(StepUntil(
+                    [lace] {
+                        const int now = ThreadMovement2::get->currentThread;
+                        return now == lace || (lace == 1 && now == 0);
+                    },
+                    3.0f))
+                    << "lace " << lace;
+                WeaveLace(lace);
+            }
+            ASSERT_TRUE(StepUntil([] { return ThreadMovement2::get->currentThread == 5; }, 3.0f));
+            StepSeconds(1.1f);
+            Hold(Vec2(270.0f, 480.0f), 1.0f);
+            ASSERT_EQ(ThreadMovement2::get->knotDoneCount, knot + 2);
+        }
+    }
+};
+
+TEST_F(CraftingScoobieSceneTest, EveryScoobieFieldReachesARealObject) {
+    Open();
+    StepSeconds(0.5f);
+    ASSERT_TRUE(Shown(names::kScoobieCanvas));
+    ExpectWired(*Gameplay3Manager::get);
+    ExpectWired(*G3LevelManager::get);
+    ExpectWired(*ThreadMovement2::get);
+    ExpectWired(*ThreadColor::get);
+    ExpectWired(*BendScoobie::get);
+    ExpectAllWired<RollingRope>(1);
+    ExpectAllWired<RollingRope2>(1);
+    ExpectAllWired<HookSelectionG3>(12);
+    ExpectAllWired<PathBallsTrigger>(4);
+    ExpectAllWired<ChangeScooieParent>(1);
+    EXPECT_EQ(engine::FindObjectsOfType<ColourPallet>(true).size(), 12u);
+    EXPECT_EQ(engine::FindObjectsOfType<ColorPalette2>(true).size(), 12u);
+    EXPECT_FALSE(engine::FindObjectsOfType<ChainMovementScoobie>(true).empty());
+    EXPECT_FALSE(engine::FindObjectsOfType<StickerMovementScoobie>(true).empty());
+    ASSERT_EQ(ScoobieLevelManager::get->level.size(), 1u);
+    for (const auto& set : G3SelectChainHolder::get->AttachmentsBoxSet) {
+        ASSERT_TRUE(set);
+        EXPECT_GT(set->transform().childCount(), 0);
+    }
+    // The rewarded hooks reach this mode's choices, each carrying its hook choice.
+    for (const engine::Ref<GameObject>* choice :
+         {&RewardedHook::get->SHookPointerDown3, &RewardedHook::get->YOLOHookPointerDown3}) {
+        ASSERT_TRUE(*choice);
+        EXPECT_NE((*choice)->GetComponent<HookSelectionG3>(), nullptr);
+    }
+    // Each path ends in its final ball, and the balls before it are ordinary ones.
+    GameObject* path = ThreadMovement2::get->threadPath1.get();
+    const int balls = path->transform().childCount();
+    ASSERT_GT(balls, 1);
+    EXPECT_TRUE(path->transform().GetChild(balls - 1)->gameObject().CompareTag("PathBallFinal"));
+    EXPECT_TRUE(path->transform().GetChild(0)->gameObject().CompareTag("PathBalls"));
+    EXPECT_FALSE(log().Contains("is not wired"));
+}
+
+TEST_F(CraftingScoobieSceneTest, AFingerRollsALaceOffEachSetInItsSpoolsColour) {
+    Open();
+    RollBothLaces();
+    ASSERT_TRUE(StepUntil([] { return Shown(names::kScoobieNextToLoop); }, 4.0f));
+    EXPECT_EQ(
+        GameObject::Find(names::kScoobieSpoolSet2)->GetComponent<RollingRope2>()->fakeThreadIndex,
+        4);
+    // The two colours reached the cord and the weaving's segments.
+    const Vec4 first = ThreadColor::get->col1ForThread1, second = ThreadColor::get->col1ForThread2;
+    auto* cord = ThreadMovement2::get->scoobie->gameObject().GetComponent<engine::MeshRenderer>();
+    EXPECT_EQ(cord->materials()[0]->color(), first);
+    EXPECT_EQ(cord->materials()[1]->color(), second);
+    auto* segment = ThreadMovement2::get->segment2->GetComponent<engine::MeshRenderer>();
+    EXPECT_EQ(segment->materials()[0]->color(), first);
+    EXPECT_EQ(segment->materials()[1]->color(), second);
+}
+
+TEST_F(CraftingScoobieSceneTest, AFingerWeavesTheCordAndFitsAHookToTheShowOff) {
+    Open();
+    RollBothLaces();
+    ASSERT_TRUE(StepUntil([] { return Shown(names::kScoobieNextToLoop); }, 4.0f));
+    Tap(ScreenOf(names::kScoobieNextToLoop));
+    StepSeconds(2.0f);  // the camera moves to the weaving table
+    WeaveTheCord();
+    ASSERT_TRUE(StepUntil([] { return Shown(names::kScoobieHookPanel); }, 5.0f));
+    Tap(ScreenOf(std::string(names::kScoobiePrefix) + names::kHookChoice + "Classic"));
+    EXPECT_EQ(HookSelectionG3::attachmentHolderIndex, 1);
+    ASSERT_TRUE(Shown(names::kScoobieNextToCharms));
+    Tap(ScreenOf(names::kScoobieNextToCharms));
+    ASSERT_TRUE(StepUntil([] { return Shown(names::kScoobieShowOffStep); }, 6.0f));
+    ASSERT_TRUE(StepUntil([] { return Shown(names::kWinScreen); }, 5.0f));
+    EXPECT_EQ(Pref(keys::CurrentLevel), 2);
+}
+
+}  // namespace
