@@ -111,7 +111,7 @@ void AdManager::ApplyRaisedFlags() {
     }
     if (disableAdButtonRunner) {
         if (adButtonRunner) adButtonRunner->SetActive(false);
-        if (SelectionRunnerScript::instance) SelectionRunnerScript::instance->Cool();
+        if (SelectionRunnerScript::get) SelectionRunnerScript::get->Cool();
         disableAdButtonRunner = false;
     }
     if (claim2xIncome) ApplyIncomeDoubling();

@@ -1,6 +1,7 @@
 #include "shop/shop_ui_manager.h"
 
 #include <array>
+#include <limits>
 #include <string>
 
 #include "ads/ad_manager_selection.h"
@@ -15,6 +16,11 @@ using Mode = ShopUIManager::Mode;
 using S = ShopUIManager;
 
 namespace {
+
+// The counters only grow; one at the top of its range stays there instead of wrapping negative.
+std::int32_t RaisedByOne(std::int32_t count) {
+    return count == std::numeric_limits<std::int32_t>::max() ? count : count + 1;
+}
 
 struct ModeEntry {
     std::string_view countKey;
@@ -144,16 +150,16 @@ void ShopUIManager::EnterNow(Mode mode) {
     auto& prefs = platform::Prefs();
     feedback::PlayHaptic(vibrationStatus, platform::HapticType::LightImpact);
     const ModeEntry& entry = EntryOf(mode);
-    const std::int32_t count = this->*entry.count + 1;
+    const std::int32_t count = RaisedByOne(this->*entry.count);
     this->*entry.count = count;
     prefs.SetInt(entry.countKey, count);
     game_analytics::DesignEvent(entry.designEvent, static_cast<float>(count));
     if (const int type = GameplayTypeOf(mode); type != 0) prefs.SetInt(keys::GameplayType, type);
     if (mode == Mode::Popit) {
-        currentPopitIndex = prefs.GetInt(keys::CurrentPopitIndex) + 1;
+        currentPopitIndex = RaisedByOne(prefs.GetInt(keys::CurrentPopitIndex));
         prefs.SetInt(keys::CurrentPopitIndex, currentPopitIndex);
     } else if (mode == Mode::Pearl) {
-        currnetPearlIndex = prefs.GetInt(keys::CurrentPearlIndex) + 1;
+        currnetPearlIndex = RaisedByOne(prefs.GetInt(keys::CurrentPearlIndex));
         prefs.SetInt(keys::CurrentPearlIndex, currnetPearlIndex);
     }
     engine::SceneManager::LoadScene(entry.scene);

@@ -105,6 +105,24 @@ TEST_F(ShopUIManagerTest, EveryEntryCountsAndWritesItsHandOver) {
     }
 }
 
+TEST_F(ShopUIManagerTest, CountsAndEntryIndexesAtTheirTopStayThere) {
+    constexpr int kTop = std::numeric_limits<std::int32_t>::max();
+    for (const std::string_view key : {keys::PlayRunnerGameplay, keys::CurrentPearlIndex,
+                                       keys::PlayPopitGameplay, keys::CurrentPopitIndex})
+        SetPref(key, kTop);
+    SetPref(keys::PearlGameplay, 1);
+    SetPref(keys::PopitGameplay, 1);
+    Visit()->Pearl();
+    Step();
+    EXPECT_EQ(Pref(keys::PlayRunnerGameplay), kTop);
+    EXPECT_EQ(Pref(keys::CurrentPearlIndex), kTop);
+    EXPECT_EQ(LastValue(), static_cast<float>(kTop));
+    Visit()->Popit();
+    Step();
+    EXPECT_EQ(Pref(keys::PlayPopitGameplay), kTop);
+    EXPECT_EQ(Pref(keys::CurrentPopitIndex), kTop);
+}
+
 TEST_F(ShopUIManagerTest, UnlockingByVideoEntersAtOnceAndLaterVisitsWait) {
     ShopUIManager* ui = Visit();
     ui->Play();
