@@ -155,8 +155,9 @@ GameObject* BuildToy(const Directors& d, const ToyLook& look, Transform* toys, T
     GameObject* toy = Group(look.name, toys);
     auto* body = toy->AddComponent<engine::Rigidbody>();
     body->setUseGravity(false);
-    body->setMass(1.0f);
-    body->setAngularDrag(3.0f);
+    // Heavy and damped, so a knock rocks it by a few degrees and it soon calms.
+    body->setMass(10.0f);
+    body->setAngularDrag(6.0f);
     // Held in place; the knocks of the pops only rock it.
     body->setConstraints(engine::FreezePosition | engine::FreezeRotationZ);
     toy->AddComponent<FidgetWobble>();
