@@ -4,6 +4,7 @@
 #include <map>
 
 #include "autoplay/core_steps.h"
+#include "autoplay/popit_steps.h"
 #include "autoplay/shop_steps.h"
 #include "autoplay/thread_steps.h"
 #include "engine/time.h"
@@ -24,6 +25,7 @@ constexpr std::array kStepFiles{
     RegisterCoreSteps,
     RegisterShopSteps,
     RegisterThreadSteps,
+    RegisterPopitSteps,
 };
 
 std::vector<std::string> Split(std::string_view text, char separator) {
