@@ -3,10 +3,12 @@
 #include <memory>
 #include <string>
 
+#include "ads/ad_video_overlay.h"
 #include "autoplay/autoplay.h"
 #include "autoplay/pointer_actions.h"
 #include "autoplay/script.h"
 #include "engine/engine.h"
+#include "engine/time.h"
 #include "flow/scene_map.h"
 #include "modes/popit/fidget_game_manager.h"
 #include "scenes/popit_names.h"
@@ -20,6 +22,7 @@ using engine::GameObject;
 // Long enough for the scene to load and the choice to show, short of the plan step's limit.
 constexpr double kPatience = 20.0;
 // The end animations, the show-off and its pictures come before the win screen.
+constexpr double kBetweenPresses = 0.1;
 constexpr double kEndPatience = FidgetGameManager::kCompleteAt + 6.0;
 
 enum class Way { Simple, Cool, Double };
@@ -33,6 +36,18 @@ std::string BubbleName(int number) {
     return std::string(names::kBubble) + std::to_string(number);
 }
 
+// The video may still be loading when the choice first shows: a player taps again a moment later.
+Script AskForTheVideo() {
+    for (int attempt = 0; attempt < 5; ++attempt) {
+        co_await TapWhenShown(names::kCoolVideoButton, 2.0);
+        for (float waited = 0.0f; waited < 2.0f; waited += engine::Time::deltaTime()) {
+            if (FindShown(kAdVideoScreenName)) co_return true;
+            co_await NextTick{};
+        }
+    }
+    co_return Fail("the fancy toy's video never started");
+}
+
 // The day 6 and 11 notices lie over the choice.
 Script CloseNotices() {
     for (const char* ok : {names::kCharmsOk, names::kStickersOk})
@@ -44,7 +59,7 @@ Script Choose(bool cool) {
     co_await Until(InPopit, kPatience, "the pop-it scene's toy choice never showed");
     co_await CloseNotices();
     if (cool) {
-        co_await TapWhenShown(names::kCoolVideoButton, 2.0);
+        co_await AskForTheVideo();
         co_await WatchVideo();
     } else {
         co_await TapWhenShown(names::kSimpleButton, 2.0);
@@ -62,6 +77,8 @@ Script PopEveryBubble() {
         const auto at = ScreenPointOf(*bubble);
         if (!at) co_return Fail(BubbleName(number) + " is off the screen");
         co_await TapAt(*at);
+        // A finger moving on to the next bubble.
+        co_await WaitSeconds(kBetweenPresses);
     }
     co_return true;
 }

@@ -85,8 +85,8 @@ void BuildBubble(GameObject* toy, Transform* pearlBox, engine::AudioSource* popS
     GameObject* magnet = Group("Magnet", &bubble->transform(), Vec3(0.0f, 0.0f, -1.0f));
     auto* deformer = bubble->AddComponent<engine::MagnetDeformer>();
     deformer->target = &magnet->transform();
-    deformer->strength = 1.0f;
-    deformer->radius = 0.62f;
+    deformer->strength = 0.8f;
+    deformer->radius = 1.1f;  // reaches the whole bubble from its rest behind it
     deformer->setEnabled(false);
     GameObject* pearl = BuildPearl(&bubble->transform(), colour);
     auto* pop = bubble->AddComponent<PoppingControl>();

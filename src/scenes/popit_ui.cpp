@@ -116,7 +116,9 @@ GameObject* Notice(std::string name, Transform* canvas, std::string title, std::
 }  // namespace
 
 void BuildPlayInterface(const Directors& d) {
+    // The bar and the tutorial belong to the play, so they leave with it at the show-off.
     engine::Canvas* canvas = ScreenCanvas("PlayCanvas", 1);
+    canvas->transform().SetParent(&d.popGame->transform(), false);
     Transform* c = &canvas->transform();
     Quiet(Panel("DayBadge", c, {Vec2(0.5f, 1.0f), Vec2(0.0f, -56.0f), Vec2(200.0f, 56.0f)},
                 pal::kPanel, pal::kPanelBorder));
@@ -134,7 +136,7 @@ void BuildPlayInterface(const Directors& d) {
     hand->GetComponent<engine::Text>()->raycastTarget = false;
     d.game->hand = Hidden(hand);
     engine::Text* hint =
-        Label("TapToPop", c, {Vec2(0.5f, 0.0f), Vec2(0.0f, 330.0f), Vec2(400.0f, 50.0f)},
+        Label("TapToPop", c, {Vec2(0.5f, 0.0f), Vec2(0.0f, 110.0f), Vec2(460.0f, 50.0f)},
               "TAP EVERY BUBBLE TO POP!", 30, pal::kButtonBorder);
     hint->raycastTarget = false;
     d.game->taptoPop = Hidden(&hint->gameObject());
