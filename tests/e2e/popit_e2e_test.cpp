@@ -124,4 +124,16 @@ TEST(PopitEndToEnd, TheFancyButterflyComesByVideoAndPaysTheDaysPay) {
     EXPECT_LT(PixelsOfHue(*picture, 0x7FDB8A), 20) << "the oval's green";
 }
 
+// On day 6 the player closes the charms notice first, and the double-pay video pays twice the
+// day's pay.
+TEST(PopitEndToEnd, DaySixClosesTheCharmsNoticeAndTheDoublePayVideoPaysTwice) {
+    TempDir dir;
+    const auto run = RunLoomique(HeadlessGame(
+        dir, {"--set", "CurrentLevel=6", "--autoplay", "launch,ask,play:popit,popit:double"}));
+    ASSERT_EQ(run.exitCode, 0) << run.err;
+    const auto prefs = DumpPrefs(dir);
+    EXPECT_EQ(StoredInt(prefs, "CurrentLevel"), 7);
+    EXPECT_EQ(StoredInt(prefs, "MyCash"), 2 * (50 * 7 + 200));
+}
+
 }  // namespace

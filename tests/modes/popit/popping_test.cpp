@@ -112,6 +112,14 @@ TEST_F(PoppingTest, APressPopsOnlyTheBubbleUnderItAndAPoppedBubbleNeverPopsAgain
     EXPECT_EQ(game->counter, 2);
 }
 
+TEST_F(PoppingTest, TwoPressesInOneTickPopOneBubble) {
+    Press(On(left));
+    Press(On(right));
+    Step();
+    EXPECT_EQ(game->counter, 1);
+    EXPECT_NE(left->once, right->once);
+}
+
 TEST_F(PoppingTest, PressesBetweenTheBubblesOrOffTheToyPopNothing) {
     for (const Vec3 at : {Vec3(0.0f, 0.9f, -0.5f), Vec3(4.0f, 3.0f, 0.0f)}) {
         Tap(Screen(at));
