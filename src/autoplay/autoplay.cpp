@@ -6,6 +6,7 @@
 #include "autoplay/beads_steps.h"
 #include "autoplay/core_steps.h"
 #include "autoplay/monkey_steps.h"
+#include "autoplay/popit_steps.h"
 #include "autoplay/runner_steps.h"
 #include "autoplay/scoobie_steps.h"
 #include "autoplay/shop_steps.h"
@@ -35,6 +36,7 @@ constexpr std::array kStepFiles{
     RegisterMonkeySteps,
     RegisterTypingSteps,
     RegisterScoobieSteps,
+    RegisterPopitSteps,
     // clang-format on
 };
 
