@@ -7,6 +7,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <deque>
+#include <memory>
 #include <optional>
 #include <random>
 #include <set>
@@ -61,7 +62,9 @@ class MonkeyStep : public AutoplayStep {
     MonkeyStep(std::uint64_t seed, long events) : random_(seed), left_(events) {}
 
     StepStatus Tick() override {
-        watchdog_.Fed();
+        // Started on the first tick: the steps before this one have their own timeouts.
+        if (!watchdog_) watchdog_ = std::make_unique<Watchdog>();
+        watchdog_->Fed();
         scenes_.insert(engine::Engine::Current().activeSceneIndex());
         if (beats_.empty()) {
             if (left_ <= 0) return Finish();
@@ -149,7 +152,7 @@ class MonkeyStep : public AutoplayStep {
     long sent_ = 0;
     std::deque<Beat> beats_;
     std::set<int> scenes_;
-    Watchdog watchdog_;
+    std::unique_ptr<Watchdog> watchdog_;
 };
 
 bool ParseCount(const std::string& text, std::uint64_t* out) {

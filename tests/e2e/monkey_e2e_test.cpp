@@ -67,6 +67,16 @@ TEST(MonkeyEndToEnd, TheSameSeedPlaysTheSameGame) {
     EXPECT_EQ(analytics[0], analytics[1]);
 }
 
+// The watchdog watches the monkey's own frames: steps before it may take longer than 5 s.
+TEST(MonkeyEndToEnd, SlowStepsBeforeTheMonkeyAreNoHang) {
+    TempDir dir;
+    const auto run =
+        RunLoomique({"--headless", "--no-render", "--data-dir", dir.str(), "--log-level", "info",
+                     "--autoplay", "launch,wait:6,monkey:1:10,quit"});
+    EXPECT_EQ(run.exitCode, 0) << run.err;
+    EXPECT_NE(run.err.find("monkey: 10 events"), std::string::npos) << run.err;
+}
+
 TEST(MonkeyEndToEnd, BadMonkeyPlansExitWith2) {
     for (const char* plan : {"monkey", "monkey:1", "monkey:x:10", "monkey:1:0", "monkey:1:2:3"}) {
         SCOPED_TRACE(plan);
