@@ -129,7 +129,14 @@ TEST(LaunchEndToEnd, AHugeFileNamedLikeAPictureIsSkippedUnread) {
     EXPECT_EQ(run.exitCode, 0) << run.err;
     rusage used{};
     ::getrusage(RUSAGE_CHILDREN, &used);
-    EXPECT_LT(used.ru_maxrss, 300 * 1024) << "peak kilobytes of the game";
+    // Reading the file would take over 2 GB; the sanitizers' shadow memory comes on top of the
+    // game's own, so their build gets room for it.
+#if defined(__SANITIZE_ADDRESS__)
+    constexpr long kPeakKilobytes = 1024 * 1024;
+#else
+    constexpr long kPeakKilobytes = 300 * 1024;
+#endif
+    EXPECT_LT(used.ru_maxrss, kPeakKilobytes) << "peak kilobytes of the game";
 }
 
 TEST(LaunchEndToEnd, BadCommandLinesExitWith2) {
