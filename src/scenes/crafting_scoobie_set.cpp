@@ -21,6 +21,7 @@
 #include "modes/scoobie/rolling_rope.h"
 #include "modes/scoobie/rotate_bended_scoobie.h"
 #include "modes/scoobie/scoobie_level_manager.h"
+#include "modes/scoobie/thread_animation.h"
 #include "modes/scoobie/thread_color.h"
 #include "modes/scoobie/thread_fall_particle.h"
 #include "modes/scoobie/thread_movement2.h"
@@ -180,14 +181,14 @@ struct SpoolSets {
 const std::array<Vec4, 6> kStartColours{Hex(0xFF5D8F), Hex(0x4CC9F0), Hex(0xFFD166),
                                         Hex(0x9B5DE5), Hex(0x06D6A0), Hex(0xF15BB5)};
 
-void BuildRollingStep(const Directors& d, ScoobieSet& out, Transform* root, GameObject* cord) {
+void BuildRollingStep(const Directors& d, ScoobieSet& out, Transform* root, GameObject* cord,
+                      GameObject* parentThread) {
     GameObject* step = Group(names::kScoobieRollingStep, root);
     Transform* s = &step->transform();
     d.scoobie.manager->rollingStep = step;
     Block("SpoolShelf", s, Paint(Hex(0xD4B89E)), Vec3(0.0f, kSpoolY + 1.9f, 1.0f),
           Vec3(17.0f, 0.6f, 3.0f));
     Block("SpoolWall", s, Paint(Hex(0xFFF4E0)), Vec3(0.0f, 0.0f, 8.0f), Vec3(60.0f, 60.0f, 0.5f));
-    GameObject* parentThread = Group("CutLaces", s);
     ThreadColor& colours = *d.scoobie.colours;
     std::array<Spool, 6> spools{};
     for (int set = 1; set <= 2; ++set) {
@@ -412,6 +413,8 @@ Vec3 Side(int lace) {
 constexpr float kPlaneLift = 0.6f;
 constexpr float kRestReach = 2.2f;
 constexpr int kBallsPerPath = 6;
+constexpr float kLaceFlight = 1.4f;  // the cut laces land just before the camera does
+constexpr float kLaceShrink = 0.45f;
 
 GameObject* BuildPath(Transform* weave, int lace, Vec3 knot) {
     GameObject* path = Group(names::kScoobieThreadPath + std::to_string(lace), weave);
@@ -442,7 +445,8 @@ void BuildWeaving(const Directors& d, Transform* root, Levels& layout) {
     auto transparent = std::make_shared<engine::Material>("Transparent", engine::ShaderKind::Lit);
     transparent->setColor(Vec4(1.0f, 1.0f, 1.0f, 0.0f));
     d.scoobie.weaving->transparentMat = transparent;
-    GameObject* laces = Group("Thread", s);
+    // Shown when the cut laces land on the table (see AnimateLaceRoot).
+    GameObject* laces = Hidden(Group("Thread", s));
     layout.thread = laces;
     GameObject* threads = Group("ScoobieThreads", s, knot);
     layout.scoobieThread = &threads->transform();
@@ -510,6 +514,34 @@ void BuildWeaving(const Directors& d, Transform* root, Levels& layout) {
     swipe.transparentMat = transparent;
 }
 
+// The lace root holds both cut laces and carries them along with the camera to the weaving
+// table; as they land, a puff of smoke turns them into the four laces the player weaves.
+void AnimateLaceRoot(GameObject* laceRoot, const Levels& layout) {
+    const Vec3 knot = KnotPoint();
+    const Quat flat = engine::Euler(90.0f, 0.0f, 0.0f);
+    const Vec3 hanging(0.0f, 1.25f, -0.8f);  // the middle of a cut lace, below its spool
+    const Vec3 landed = knot + Vec3(0.0f, kPlaneLift, 0.0f) - flat * (hanging * kLaceShrink);
+    const Vec3 high = landed * 0.5f + Vec3(0.0f, 6.0f, 0.0f);
+    engine::AnimationClip fly;
+    fly.name = "ToWeaving";
+    fly.length = kLaceFlight;
+    fly.tracks.push_back(engine::TransformTrack{
+        {},
+        {{0.0f, Vec3(0.0f)}, {kLaceFlight * 0.5f, high}, {kLaceFlight, landed}},
+        {{0.0f, engine::Identity()}, {kLaceFlight, flat}},
+        {{0.0f, Vec3(1.0f)}, {kLaceFlight, Vec3(kLaceShrink)}}});
+    auto* swap = laceRoot->AddComponent<ThreadAnimation>();
+    swap->SmokeEffect = Burst("LaceSmoke", laceRoot->transform().parent(), knot, Vec4(1.0f), 1.4f);
+    swap->Scoobie = layout.thread;
+    const engine::Ref<ThreadAnimation> ref(swap);
+    fly.events.push_back({kLaceFlight,
+                          [ref](const std::string&) {
+                              if (ref) ref->PlayEffect();
+                          },
+                          "PlayEffect"});
+    OneClip(laceRoot, "ToWeaving", std::move(fly));
+}
+
 // The camera's move from the spools to the weaving table, and back out ("Reverse") to frame
 // the finished cord for the hook and charm steps.
 void AnimateCamera(const Directors& d, const ScoobieSet& set) {
@@ -556,11 +588,11 @@ ScoobieSet BuildScoobieSet(const Directors& d) {
     Transform* root = &d.scoobie.root->transform();
     Levels layout;
     BuildCord(d, set, root, layout);
-    BuildRollingStep(d, set, root, set.cord);
+    GameObject* threadParent = Group("ThreadParent", root);
+    BuildRollingStep(d, set, root, set.cord, threadParent);
     BuildWeaving(d, root, layout);
     d.scoobie.layouts->level = {layout};
-    GameObject* threadParent = Group("ThreadParent", root);
-    OneClip(threadParent, "Settle", Wobble(1.0f, false));
+    AnimateLaceRoot(threadParent, layout);
     d.scoobie.manager->threadParent = threadParent;
     d.scoobie.manager->directionLight = d.level->enableGameplayObjects[0];
     AnimateCamera(d, set);

@@ -22,6 +22,7 @@
 #include "modes/scoobie/rolling_rope.h"
 #include "modes/scoobie/scoobie_level_manager.h"
 #include "modes/scoobie/sticker_movement_scoobie.h"
+#include "modes/scoobie/thread_animation.h"
 #include "modes/scoobie/thread_color.h"
 #include "modes/scoobie/thread_movement2.h"
 #include "modes/scoobie/thread_movment.h"
@@ -187,6 +188,45 @@ TEST_F(CraftingScoobieSceneTest, AFingerRollsALaceOffEachSetInItsSpoolsColour) {
     auto* segment = ThreadMovement2::get->segment2->GetComponent<engine::MeshRenderer>();
     EXPECT_EQ(segment->materials()[0]->color(), first);
     EXPECT_EQ(segment->materials()[1]->color(), second);
+}
+
+// The lace root carries the two cut laces along with the camera to the weaving table; as they
+// land, a puff turns them into the four laces to weave.
+TEST_F(CraftingScoobieSceneTest, TheCutLacesFlyToTheTableAndPuffIntoTheFourLaces) {
+    Open();
+    RollBothLaces();
+    ASSERT_TRUE(StepUntil([] { return Shown(names::kScoobieNextToLoop); }, 4.0f));
+    const engine::Ref<GameObject> laceRoot = Gameplay3Manager::get->threadParent;
+    const engine::Ref<GameObject> laces = ThreadMovement2::get->thread;
+    ASSERT_TRUE(laceRoot && laces);
+    std::vector<std::string> carried;
+    for (engine::Transform* child : laceRoot->transform().children())
+        if (child->gameObject().activeSelf()) carried.push_back(child->gameObject().name);
+    EXPECT_EQ(carried, (std::vector<std::string>{"FakeThread1", "FakeThread4"}));
+    auto* swap = laceRoot->GetComponent<ThreadAnimation>();
+    ASSERT_NE(swap, nullptr);
+    ASSERT_TRUE(swap->SmokeEffect);
+    EXPECT_FALSE(swap->SmokeEffect->isPlaying());
+    EXPECT_FALSE(laces->activeSelf());
+
+    Tap(ScreenOf(names::kScoobieNextToLoop));
+    StepSeconds(1.0f);
+    EXPECT_TRUE(laceRoot->activeSelf()) << "landed too soon";
+    EXPECT_FALSE(laces->activeSelf());
+    ASSERT_TRUE(StepUntil([&laces] { return laces->activeSelf(); }, 1.0f));
+    EXPECT_TRUE(swap->SmokeEffect->isPlaying());
+    EXPECT_FALSE(laceRoot->activeSelf());
+    // They landed where the laces are woven, in the weaving camera's view.
+    const engine::Vec3 knot = ThreadMovement2::get->scoobieThreads->position();
+    for (engine::Transform* child : laceRoot->transform().children()) {
+        if (!child->gameObject().activeSelf()) continue;
+        SCOPED_TRACE(child->gameObject().name);
+        EXPECT_LT(glm::distance(child->position(), knot), 4.0f);
+    }
+    StepSeconds(0.5f);
+    const engine::Vec3 seen = engine::Camera::main()->WorldToViewportPoint(knot);
+    EXPECT_GT(seen.z, 0.0f);
+    EXPECT_TRUE(seen.x > 0.0f && seen.x < 1.0f && seen.y > 0.0f && seen.y < 1.0f);
 }
 
 TEST_F(CraftingScoobieSceneTest, AFingerWeavesTheCordAndFitsAHookToTheShowOff) {
