@@ -99,6 +99,27 @@ TEST(ScoobieEndToEnd, AFirstCordIsWovenPaidForAndHandedOver) {
     }
 }
 
+// The double-pay video pays twice the day's pay; the day is still reported once, with its own
+// score, and the cord is handed over.
+TEST(ScoobieEndToEnd, TheDoublePayVideoPaysTwice) {
+    TempDir dir;
+    const auto run = RunLoomique(
+        HeadlessGame(dir, {"--autoplay", "launch,ask,play:scoobie,scoobie:double,deliver:1"}));
+    ASSERT_EQ(run.exitCode, 0) << run.err;
+    const auto prefs = DumpPrefs(dir);
+    EXPECT_EQ(StoredInt(prefs, "MyCash"), 600);
+    EXPECT_EQ(StoredInt(prefs, "CurrentIncome"), 0);
+    EXPECT_EQ(StoredInt(prefs, "CurrentLevel"), 2);
+    EXPECT_EQ(StoredInt(prefs, "CharacterIndex"), 1);
+    int reports = 0;
+    for (const nlohmann::json& line : AnalyticsLines(dir))
+        if (line.value("type", "") == "progression" && line.value("name", "") == "Level 1") {
+            ++reports;
+            EXPECT_EQ(line.value("score", -1), 100);
+        }
+    EXPECT_EQ(reports, 1);
+}
+
 // From day 11 the charm and the sticker are hung, and the day's pay follows the day.
 TEST(ScoobieEndToEnd, OnDayElevenACharmAndAStickerAreHungAndThePayFollowsTheDay) {
     TempDir dir;
