@@ -31,6 +31,8 @@ using engine::Vec2;
 
 constexpr double kPatience = 20.0;
 constexpr int kNoSwatch = 0;
+// A player looks over a panel before choosing, and at the choice before moving on.
+constexpr double kLookOver = 1.2, kLookAtChoice = 1.0;
 
 std::string Prefixed(const char* kind, const char* name) {
     return std::string(names::kScoobiePrefix) + kind + name;
@@ -69,7 +71,9 @@ Script PickSwatch(const char* openButton, const char* palette, int swatch) {
     co_await TapWhenShown(openButton, 5.0);
     co_await Until([&palette] { return FindShown(palette) != nullptr; }, 2.0,
                    std::string(palette) + " never opened");
+    co_await WaitSeconds(kLookOver);
     GameObject* panel = FindShown(palette);
+    if (!panel) co_return Fail(std::string(palette) + " closed by itself");
     GameObject* choice = nullptr;
     for (int i = 0; i < panel->transform().childCount(); ++i) {
         GameObject& child = panel->transform().GetChild(i)->gameObject();
@@ -78,6 +82,7 @@ Script PickSwatch(const char* openButton, const char* palette, int swatch) {
     const auto at = choice ? ScreenPointOf(*choice) : std::nullopt;
     if (!at) co_return Fail("swatch " + std::to_string(swatch) + " of " + palette);
     co_await TapAt(*at);
+    co_await WaitSeconds(kLookAtChoice);
     co_await TapWhenShown(names::kScoobieClosePalette, 2.0);
     co_return true;
 }
@@ -189,6 +194,7 @@ bool HookLocked(int k) {
 Script PickHook() {
     if (!FindShown(names::kScoobieHookPanel)) co_return true;
     if (!FindShown(names::kScoobieNextToCharms)) {
+        co_await WaitSeconds(kLookOver);
         int k = 1;
         while (k <= scenes::crafting::kHookCount && HookLocked(k)) ++k;
         if (k > scenes::crafting::kHookCount) co_return Fail("every hook is locked");
@@ -196,6 +202,7 @@ Script PickHook() {
             Prefixed(names::kHookChoice,
                      scenes::crafting::kHookNames[static_cast<std::size_t>(k - 1)]),
             3.0);
+        co_await WaitSeconds(kLookAtChoice);
     }
     co_await TapWhenShown(names::kScoobieNextToCharms, 3.0);
     co_return true;
