@@ -368,7 +368,6 @@ void BuildCord(const Directors& d, ScoobieSet& set, Transform* root, Levels& lay
         {LaceMaterial(names::kScoobieLaceA, kStartColours[0]),
          LaceMaterial(names::kScoobieLaceB, kStartColours[3])});
     cord->AddComponent<ChangeScooieParent>()->Parent = turn;
-    OneClip(cord, "Sway", Wobble(1.0f, true));
     for (int i = 0; i < ThreadMovement2::kDetachedChildren; ++i)
         Hidden(Part("LaceStub" + std::to_string(i + 1), &cord->transform(), UnitCylinder(),
                     Paint(Vec4(1.0f)), Vec3(0.0f, kCordLength, 0.0f), Vec3(0.004f, 0.02f, 0.004f)));
@@ -415,6 +414,8 @@ constexpr float kRestReach = 2.2f;
 constexpr int kBallsPerPath = 6;
 constexpr float kLaceFlight = 1.4f;  // the cut laces land just before the camera does
 constexpr float kLaceShrink = 0.45f;
+// How far the camera stands from the straight cord at the hook step and from the ring after.
+constexpr float kStraightViewDistance = 20.0f, kRingViewDistance = 13.0f;
 
 GameObject* BuildPath(Transform* weave, int lace, Vec3 knot) {
     GameObject* path = Group(names::kScoobieThreadPath + std::to_string(lace), weave);
@@ -440,8 +441,9 @@ void BuildWeaving(const Directors& d, Transform* root, Levels& layout) {
     d.scoobie.manager->loop_HookStep = step;
     Transform* s = &step->transform();
     const Vec3 knot = KnotPoint();
-    Block("WeaveTable", s, Paint(Hex(0xC8A8E9)), knot + Vec3(0.0f, -3.0f, 0.0f),
-          Vec3(40.0f, 0.5f, 40.0f));
+    // Low enough that the cord, bending down from where it lies, never dips into it.
+    Block("WeaveTable", s, Paint(Hex(0xC8A8E9)), knot + Vec3(0.0f, -6.0f, 0.0f),
+          Vec3(100.0f, 0.5f, 100.0f));
     auto transparent = std::make_shared<engine::Material>("Transparent", engine::ShaderKind::Lit);
     transparent->setColor(Vec4(1.0f, 1.0f, 1.0f, 0.0f));
     d.scoobie.weaving->transparentMat = transparent;
@@ -542,43 +544,70 @@ void AnimateLaceRoot(GameObject* laceRoot, const Levels& layout) {
     OneClip(laceRoot, "ToWeaving", std::move(fly));
 }
 
-// The camera's move from the spools to the weaving table, and back out ("Reverse") to frame
-// the finished cord for the hook and charm steps.
+struct CameraPose {
+    Vec3 at;
+    Quat turn;
+};
+
+Quat LookFrom(Vec3 from, Vec3 at) {
+    const Vec3 dir = glm::normalize(at - from);
+    return engine::Euler(glm::degrees(-std::asin(dir.y)), glm::degrees(std::atan2(dir.x, dir.z)),
+                         0.0f);
+}
+
+// From the lit side of the cord, a little above it, with `centre` shown above the middle of the
+// screen: the lower part is the hook, charm and sticker panels'.
+CameraPose Framing(const ScoobieSet& set, Vec3 centre, float distance) {
+    constexpr float kPitch = 20.0f, kDrop = 0.12f;
+    const float pitch = glm::radians(kPitch);
+    const Vec3 up(0.0f, 1.0f, 0.0f);
+    const Vec3 from = centre + (set.ringAxis * std::cos(pitch) + up * std::sin(pitch)) * distance;
+    return {from, LookFrom(from, centre - up * (distance * kDrop))};
+}
+
+engine::AnimationClip Move(std::string name, float length, CameraPose from, CameraPose to) {
+    engine::AnimationClip clip;
+    clip.name = std::move(name);
+    clip.length = length;
+    clip.tracks.push_back(engine::TransformTrack{
+        {}, {{0.0f, from.at}, {length, to.at}}, {{0.0f, from.turn}, {length, to.turn}}, {}});
+    return clip;
+}
+
+// The camera's move from the spools to the weaving table; back out ("Reverse") to frame the
+// whole straight cord for the hook step; and, once the cord's bend starts, closer in on the ring
+// for the charms and stickers.
 void AnimateCamera(const Directors& d, const ScoobieSet& set) {
     GameObject* camera = d.level->enableGameplayObjects[1].get();
     const Vec3 knot = KnotPoint();
-    auto look = [](Vec3 from, Vec3 at) {
-        const Vec3 dir = glm::normalize(at - from);
-        return engine::Euler(glm::degrees(-std::asin(dir.y)),
-                             glm::degrees(std::atan2(dir.x, dir.z)), 0.0f);
-    };
-    const Vec3 start = camera->transform().position();
-    const Quat startTurn = camera->transform().rotation();
-    const Vec3 weave = knot + Vec3(0.0f, 17.0f, -13.0f);
-    // From the lit side of the ring, taking in the straight cord beside it.
-    const Vec3 target = set.ringCentre + engine::Euler(kWeaveEuler) * Vec3(0.0f, 2.0f, 0.0f);
-    const Vec3 framed = target + set.ringAxis * 13.0f + Vec3(0.0f, 1.5f, 0.0f);
-    engine::AnimationClip in;
-    in.name = "ToWeaving";
-    in.length = 1.5f;
-    in.tracks.push_back(engine::TransformTrack{
-        {}, {{0.0f, start}, {1.5f, weave}}, {{0.0f, startTurn}, {1.5f, look(weave, knot)}}, {}});
-    engine::AnimationClip out;
-    out.name = "Reverse";
-    out.length = 1.2f;
-    out.tracks.push_back(
-        engine::TransformTrack{{},
-                               {{0.0f, weave}, {1.2f, framed}},
-                               {{0.0f, look(weave, knot)}, {1.2f, look(framed, target)}},
-                               {}});
+    const CameraPose start{camera->transform().position(), camera->transform().rotation()};
+    const Vec3 weaveAt = knot + Vec3(0.0f, 17.0f, -13.0f);
+    const CameraPose weave{weaveAt, LookFrom(weaveAt, knot)};
+    const Vec3 along = engine::Euler(kWeaveEuler) * Vec3(0.0f, 1.0f, 0.0f);
+    const Vec3 middle = kWeaveOrigin + along * (kCordLength * kCordScale * 0.5f);
+    const CameraPose straight = Framing(set, middle, kStraightViewDistance);
+    const CameraPose ring = Framing(set, set.ringCentre, kRingViewDistance);
     auto* animator = camera->AddComponent<engine::Animator>();
-    animator->AddState("ToWeaving", std::move(in));
-    animator->AddState("Reverse", std::move(out));
+    animator->AddState("ToWeaving", Move("ToWeaving", 1.5f, start, weave));
+    animator->AddState("Reverse", Move("Reverse", 1.2f, weave, straight));
+    animator->AddState("ToRing", Move("ToRing", 1.5f, straight, ring));
     animator->SetDefaultState("ToWeaving");
     animator->AddTransition("ToWeaving", "Reverse", "Reverse", true);
+    animator->AddTransition("Reverse", "ToRing", "Ring", true);
     animator->setEnabled(false);
     d.scoobie.manager->camera1 = camera;
     d.scoobie.weaving->cam = camera->GetComponent<engine::Camera>();
+    // The cord's own animation, played while it bends, keeps its pose and takes the camera in.
+    engine::AnimationClip bend;
+    bend.name = "Bend";
+    bend.length = 0.1f;
+    const engine::Ref<engine::Animator> lens(animator);
+    bend.events.push_back({0.0f,
+                           [lens](const std::string&) {
+                               if (lens) lens->SetBool("Ring", true);
+                           },
+                           "CloseInOnTheRing"});
+    OneClip(set.cord, "Bend", std::move(bend));
 }
 
 }  // namespace

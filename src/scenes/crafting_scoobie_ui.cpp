@@ -437,9 +437,10 @@ void BuildCharmAndStickerPanels(const Directors& d, Transform* canvas, const Dra
 
 }  // namespace
 
-// Twelve trios per palette, each swatch its own.
+// Twelve trios per palette, each swatch its own: three steps round the 24 colours repeat after
+// eight swatches, so the last four sit one colour over.
 Vec4 ScoobieSwatchColour(int palette, int swatch, int spool) {
-    return content::ThreadColor(palette * 17 + swatch * 3 + spool * 5);
+    return content::ThreadColor(palette * 17 + swatch * 3 + spool * 5 + (swatch > 8 ? 1 : 0));
 }
 
 void BuildScoobieInterface(const Directors& d, ScoobieSet& set) {

@@ -1,6 +1,8 @@
 // The crafting scene's scoobie mode as built: every field its behaviours read reaches a real
 // object, and a finger on the screen rolls both laces, weaves the cord, fits a hook and brings it
 // to the show-off.
+#include <set>
+
 #include "ads/rewarded_hook.h"
 #include "engine/camera.h"
 #include "engine/game_object.h"
@@ -28,6 +30,7 @@
 #include "modes/scoobie/thread_movment.h"
 #include "scenes/crafting_scene.h"
 #include "scenes/crafting_scoobie_names.h"
+#include "scenes/crafting_scoobie_parts.h"
 #include "support/game_fixture.h"
 
 using engine::GameObject;
@@ -188,6 +191,68 @@ TEST_F(CraftingScoobieSceneTest, AFingerRollsALaceOffEachSetInItsSpoolsColour) {
     auto* segment = ThreadMovement2::get->segment2->GetComponent<engine::MeshRenderer>();
     EXPECT_EQ(segment->materials()[0]->color(), first);
     EXPECT_EQ(segment->materials()[1]->color(), second);
+}
+
+// Each palette offers twelve different trios.
+TEST(ScoobieSwatches, EachPaletteHasTwelveDifferentTrios) {
+    for (int palette = 1; palette <= 2; ++palette) {
+        std::set<std::array<float, 9>> trios;
+        for (int swatch = 1; swatch <= 12; ++swatch) {
+            std::array<float, 9> trio{};
+            for (int spool = 0; spool < 3; ++spool) {
+                const Vec4 c = scenes::crafting::ScoobieSwatchColour(palette, swatch, spool);
+                for (int i = 0; i < 3; ++i) trio[static_cast<std::size_t>(spool * 3 + i)] = c[i];
+            }
+            trios.insert(trio);
+        }
+        EXPECT_EQ(trios.size(), 12u) << "palette " << palette;
+    }
+}
+
+// Where a point of the cord, in its own units, shows on the screen.
+engine::Vec3 SeenOnScreen(engine::Vec3 local) {
+    const engine::Transform& cord = ThreadMovement2::get->scoobie.get()->transform();
+    return engine::Camera::main()->WorldToViewportPoint(cord.TransformPoint(local));
+}
+
+// Inside the screen, between the top bar and the panel and next button at the bottom.
+void ExpectAbovePanel(engine::Vec3 p) {
+    EXPECT_GT(p.z, 0.0f);
+    EXPECT_GT(p.x, 0.05f);
+    EXPECT_LT(p.x, 0.95f);
+    EXPECT_GT(p.y, 0.47f);
+    EXPECT_LT(p.y, 0.85f);
+}
+
+// The hook step frames the whole straight cord, hook ends and all, above the hook panel; as it
+// bends the camera closes in on the ring, which keeps the pose the weaving left it in.
+TEST_F(CraftingScoobieSceneTest, TheHookStepFramesTheWholeCordAndTheBendTheRing) {
+    using scenes::crafting::scoobie_set::kCordLength;
+    Open();
+    RollBothLaces();
+    ASSERT_TRUE(StepUntil([] { return Shown(names::kScoobieNextToLoop); }, 4.0f));
+    Tap(ScreenOf(names::kScoobieNextToLoop));
+    StepSeconds(2.0f);
+    WeaveTheCord();
+    ASSERT_TRUE(StepUntil([] { return Shown(names::kScoobieHookPanel); }, 5.0f));
+    StepSeconds(0.5f);
+    for (float along : {-0.02f, kCordLength * 0.5f, kCordLength + 0.03f}) {
+        SCOPED_TRACE(along);
+        ExpectAbovePanel(SeenOnScreen(engine::Vec3(0.0f, along, 0.0f)));
+    }
+    engine::Transform& cord = ThreadMovement2::get->scoobie.get()->transform();
+    const engine::Quat woven = cord.rotation();
+    Tap(ScreenOf(std::string(names::kScoobiePrefix) + names::kHookChoice + "Classic"));
+    Tap(ScreenOf(names::kScoobieNextToCharms));
+    StepSeconds(3.5f);  // bent, a moment before the ring is handed to the charm step
+    EXPECT_GT(std::abs(glm::dot(cord.rotation(), woven)), 0.9999f) << "the bend turned the cord";
+    const float radius = kCordLength / glm::radians(BendScoobie::get->bendAngel);
+    for (const engine::Vec3 rim :
+         {engine::Vec3(0.0f, 0.0f, 0.0f), engine::Vec3(0.0f, 0.0f, 2.0f),
+          engine::Vec3(0.0f, 1.0f, 1.0f), engine::Vec3(0.0f, -1.0f, 1.0f)}) {
+        SCOPED_TRACE(testing::Message() << rim.y << "," << rim.z);
+        ExpectAbovePanel(SeenOnScreen(rim * radius));
+    }
 }
 
 // The lace root carries the two cut laces along with the camera to the weaving table; as they
