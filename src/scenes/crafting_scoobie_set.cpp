@@ -7,6 +7,7 @@
 #include "content/primitive_meshes.h"
 #include "engine/animator.h"
 #include "engine/camera.h"
+#include "engine/deform/bend_deformer.h"
 #include "engine/effects/particle_system.h"
 #include "engine/mesh_filter.h"
 #include "engine/mesh_renderer.h"
@@ -30,6 +31,7 @@
 #include "scenes/crafting_scoobie_names.h"
 #include "scenes/crafting_thread_parts.h"
 #include "scenes/shop_kit.h"
+#include "shared/rotate_scoobie.h"
 
 using engine::GameObject;
 using engine::Quat;
@@ -257,6 +259,25 @@ engine::MeshPtr WovenColumn(float y0, float y1) {
     mesh->CombineGroups(groups);
     mesh->name = "WovenColumn";
     return mesh;
+}
+
+// A sample of the cord in the making, turning on the spools' table. It wears the cord's own two
+// materials, so each set's colour shows on it as soon as that set's lace is cut.
+void BuildCordSample(Transform* step, GameObject* cord) {
+    constexpr float kSampleScale = 36.0f;
+    GameObject* sample = Group("CordSample", step, Vec3(0.0f, kSpoolY - 14.5f, -1.0f));
+    sample->transform().setLocalScale(Vec3(kSampleScale));
+    sample->AddComponent<RotateScoobie>()->speed = 1.2f;
+    // The ring curls round a centre a radius in front of its start; that centre is the pivot.
+    const float radius = kCordLength / glm::two_pi<float>();
+    GameObject* ring = Group("SampleRing", &sample->transform(), Vec3(0.0f, 0.0f, -radius));
+    ring->AddComponent<engine::MeshFilter>()->sharedMesh = WovenColumn(0.0f, kCordLength);
+    auto* own = cord->GetComponent<engine::MeshRenderer>();
+    own->materials();  // the cord's own copies from now on, the ones the spool sets paint
+    ring->AddComponent<engine::MeshRenderer>()->setMaterials(own->sharedMaterials);
+    auto* bend = ring->AddComponent<engine::BendDeformer>();
+    bend->axis = engine::BendDeformer::Axis::Y;
+    bend->angle = 360.0f;
 }
 
 GameObject* TwoColourPart(std::string name, Transform* parent, engine::MeshPtr mesh) {
@@ -619,6 +640,7 @@ ScoobieSet BuildScoobieSet(const Directors& d) {
     BuildCord(d, set, root, layout);
     GameObject* threadParent = Group("ThreadParent", root);
     BuildRollingStep(d, set, root, set.cord, threadParent);
+    BuildCordSample(&d.scoobie.manager->rollingStep->transform(), set.cord);
     BuildWeaving(d, root, layout);
     d.scoobie.layouts->level = {layout};
     AnimateLaceRoot(threadParent, layout);

@@ -31,6 +31,7 @@
 #include "scenes/crafting_scene.h"
 #include "scenes/crafting_scoobie_names.h"
 #include "scenes/crafting_scoobie_parts.h"
+#include "shared/rotate_scoobie.h"
 #include "support/game_fixture.h"
 
 using engine::GameObject;
@@ -191,6 +192,33 @@ TEST_F(CraftingScoobieSceneTest, AFingerRollsALaceOffEachSetInItsSpoolsColour) {
     auto* segment = ThreadMovement2::get->segment2->GetComponent<engine::MeshRenderer>();
     EXPECT_EQ(segment->materials()[0]->color(), first);
     EXPECT_EQ(segment->materials()[1]->color(), second);
+}
+
+// A sample of the cord turns by the spools, a fixed angle a tick about its upright, and wears each
+// colour as soon as its lace is cut.
+TEST_F(CraftingScoobieSceneTest, TheCordSampleTurnsAndWearsTheChosenColours) {
+    Open();
+    GameObject* sample = GameObject::Find("CordSample");
+    ASSERT_NE(sample, nullptr);
+    auto* spin = sample->GetComponent<RotateScoobie>();
+    ASSERT_NE(spin, nullptr);
+    const engine::Vec3 at = sample->transform().position();
+    const engine::Quat before = sample->transform().rotation();
+    Step(10);
+    const engine::Quat turned = glm::inverse(before) * sample->transform().rotation();
+    EXPECT_NEAR(glm::degrees(glm::angle(turned)), 10.0f * spin->speed, 0.01f);
+    EXPECT_NEAR(std::abs(glm::axis(turned).y), 1.0f, 1e-4f);
+    EXPECT_LT(glm::distance(sample->transform().position(), at), 1e-4f);
+    const engine::Vec3 seen = engine::Camera::main()->WorldToViewportPoint(at);
+    EXPECT_TRUE(seen.x > 0.1f && seen.x < 0.9f && seen.y > 0.15f && seen.y < 0.5f);
+
+    RollBothLaces();
+    ASSERT_TRUE(StepUntil([] { return Shown(names::kScoobieNextToLoop); }, 4.0f));
+    auto* ring = sample->transform().GetChild(0)->gameObject().GetComponent<engine::MeshRenderer>();
+    ASSERT_NE(ring, nullptr);
+    ASSERT_EQ(ring->sharedMaterials.size(), 2u);
+    EXPECT_EQ(ring->sharedMaterials[0]->color(), ThreadColor::get->col1ForThread1);
+    EXPECT_EQ(ring->sharedMaterials[1]->color(), ThreadColor::get->col1ForThread2);
 }
 
 // Each palette offers twelve different trios.
