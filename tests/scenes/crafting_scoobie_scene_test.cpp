@@ -7,6 +7,7 @@
 #include "engine/camera.h"
 #include "engine/game_object.h"
 #include "engine/mesh_renderer.h"
+#include "engine/screen.h"
 #include "engine/ui/rect_transform.h"
 #include "flow/global_level_manager.h"
 #include "flow/saved_keys.h"
@@ -192,6 +193,38 @@ TEST_F(CraftingScoobieSceneTest, AFingerRollsALaceOffEachSetInItsSpoolsColour) {
     auto* segment = ThreadMovement2::get->segment2->GetComponent<engine::MeshRenderer>();
     EXPECT_EQ(segment->materials()[0]->color(), first);
     EXPECT_EQ(segment->materials()[1]->color(), second);
+}
+
+// A lace dragged away from its path, off the screen, or let go between balls stays the lace in
+// play; the finger can take it along its path afterwards.
+TEST_F(CraftingScoobieSceneTest, ALaceDraggedAstrayOrLetGoBetweenBallsStaysInPlay) {
+    Open();
+    RollBothLaces();
+    ASSERT_TRUE(StepUntil([] { return Shown(names::kScoobieNextToLoop); }, 4.0f));
+    Tap(ScreenOf(names::kScoobieNextToLoop));
+    StepSeconds(2.0f);
+    ThreadMovement2& w = *ThreadMovement2::get;
+    GameObject* path = w.threadPath1.get();
+    const Vec2 start = ScreenOf(w.thread1ControlAttachment.get());
+    const Vec2 first = ScreenOf(&path->transform().GetChild(0)->gameObject());
+    const Vec2 away = start + (start - first) * 2.0f;
+    const Vec2 width(static_cast<float>(engine::Screen::width()), 0.0f);
+    for (const Vec2 to :
+         {away, Vec2(-400.0f, start.y), start + width * 2.0f, (start + first) * 0.5f}) {
+        Press(start);
+        Step();
+        for (int i = 1; i <= 20; ++i) {
+            MoveTo(start + (to - start) * (static_cast<float>(i) / 20.0f));
+            Step();
+        }
+        Release(to);
+        StepSeconds(0.5f);
+        EXPECT_LE(w.currentThread, 1);
+        EXPECT_FALSE(w.changeThread);
+        EXPECT_TRUE(path->activeSelf());
+    }
+    WeaveLace(1);
+    EXPECT_TRUE(StepUntil([&w] { return w.currentThread == 2; }, 2.0f));
 }
 
 // A sample of the cord turns by the spools, a fixed angle a tick about its upright, and wears each
