@@ -433,7 +433,8 @@ Vec3 Side(int lace) {
 constexpr float kPlaneLift = 0.6f;
 constexpr float kRestReach = 2.2f;
 constexpr int kBallsPerPath = 6;
-constexpr float kLaceFlight = 1.4f;  // the cut laces land just before the camera does
+constexpr float kCameraMove = 1.5f;  // from the spools to the weaving table
+constexpr float kLaceFlight = 1.4f;  // the cut laces land just before the camera arrives
 constexpr float kLaceShrink = 0.45f;
 // How far the camera stands from the straight cord at the hook step and from the ring after.
 constexpr float kStraightViewDistance = 20.0f, kRingViewDistance = 13.0f;
@@ -537,22 +538,63 @@ void BuildWeaving(const Directors& d, Transform* root, Levels& layout) {
     swipe.transparentMat = transparent;
 }
 
+struct CameraPose {
+    Vec3 at;
+    Quat turn;
+};
+
+Quat LookFrom(Vec3 from, Vec3 at) {
+    const Vec3 dir = glm::normalize(at - from);
+    return engine::Euler(glm::degrees(-std::asin(dir.y)), glm::degrees(std::atan2(dir.x, dir.z)),
+                         0.0f);
+}
+
+// The camera's move to the weaving table: from where the scene starts it to above the knot.
+struct WeavingMove {
+    CameraPose start, weave;
+    CameraPose At(float t) const {  // t from 0 to 1 along the move
+        return {engine::Lerp(start.at, weave.at, t), engine::Slerp(start.turn, weave.turn, t)};
+    }
+};
+
+WeavingMove MoveToWeaving(const Directors& d) {
+    const Transform& camera = d.level->enableGameplayObjects[1]->transform();
+    const Vec3 knot = KnotPoint();
+    const Vec3 weaveAt = knot + Vec3(0.0f, 17.0f, -13.0f);
+    return {{camera.position(), camera.rotation()}, {weaveAt, LookFrom(weaveAt, knot)}};
+}
+
 // The lace root holds both cut laces and carries them along with the camera to the weaving
 // table; as they land, a puff of smoke turns them into the four laces the player weaves.
-void AnimateLaceRoot(GameObject* laceRoot, const Levels& layout) {
+void AnimateLaceRoot(GameObject* laceRoot, const Levels& layout, const WeavingMove& camera) {
     const Vec3 knot = KnotPoint();
     const Quat flat = engine::Euler(90.0f, 0.0f, 0.0f);
     const Vec3 hanging(0.0f, 1.25f, -0.8f);  // the middle of a cut lace, below its spool
-    const Vec3 landed = knot + Vec3(0.0f, kPlaneLift, 0.0f) - flat * (hanging * kLaceShrink);
-    const Vec3 high = landed * 0.5f + Vec3(0.0f, 6.0f, 0.0f);
+    // They shrink early and keep well in front of the moving camera, a little below the middle of
+    // its view, so that whichever spools were cut, both laces stay on the screen.
+    auto shrink = [](float t) { return engine::Lerp(1.0f, kLaceShrink, t * 3.0f); };
+    auto rootFor = [&](Vec3 middle, float t) {
+        return middle - engine::Slerp(engine::Identity(), flat, t) * (hanging * shrink(t));
+    };
+    const float near = glm::distance(camera.start.at, hanging);
+    const float far = glm::distance(camera.weave.at, knot);
     engine::AnimationClip fly;
     fly.name = "ToWeaving";
     fly.length = kLaceFlight;
-    fly.tracks.push_back(engine::TransformTrack{
-        {},
-        {{0.0f, Vec3(0.0f)}, {kLaceFlight * 0.5f, high}, {kLaceFlight, landed}},
-        {{0.0f, engine::Identity()}, {kLaceFlight, flat}},
-        {{0.0f, Vec3(1.0f)}, {kLaceFlight, Vec3(kLaceShrink)}}});
+    engine::TransformTrack track;
+    constexpr int kKeys = 6;
+    for (int k = 0; k <= kKeys; ++k) {
+        const float t = static_cast<float>(k) / kKeys, at = t * kLaceFlight;
+        const CameraPose lens = camera.At(at / kCameraMove);
+        Vec3 middle =
+            lens.at + lens.turn * Vec3(0.0f, -0.15f, 1.0f) * engine::Lerp(near, far, t * 2.0f);
+        if (k == 0) middle = hanging;
+        if (k == kKeys) middle = knot + Vec3(0.0f, kPlaneLift, 0.0f);
+        track.position.push_back({at, rootFor(middle, t)});
+        track.rotation.push_back({at, engine::Slerp(engine::Identity(), flat, t)});
+        track.scale.push_back({at, Vec3(shrink(t))});
+    }
+    fly.tracks.push_back(std::move(track));
     auto* swap = laceRoot->AddComponent<ThreadAnimation>();
     swap->SmokeEffect = Burst("LaceSmoke", laceRoot->transform().parent(), knot, Vec4(1.0f), 1.4f);
     swap->Scoobie = layout.thread;
@@ -563,17 +605,6 @@ void AnimateLaceRoot(GameObject* laceRoot, const Levels& layout) {
                           },
                           "PlayEffect"});
     OneClip(laceRoot, "ToWeaving", std::move(fly));
-}
-
-struct CameraPose {
-    Vec3 at;
-    Quat turn;
-};
-
-Quat LookFrom(Vec3 from, Vec3 at) {
-    const Vec3 dir = glm::normalize(at - from);
-    return engine::Euler(glm::degrees(-std::asin(dir.y)), glm::degrees(std::atan2(dir.x, dir.z)),
-                         0.0f);
 }
 
 // From the lit side of the cord, a little above it, with `centre` shown above the middle of the
@@ -600,16 +631,14 @@ engine::AnimationClip Move(std::string name, float length, CameraPose from, Came
 // for the charms and stickers.
 void AnimateCamera(const Directors& d, const ScoobieSet& set) {
     GameObject* camera = d.level->enableGameplayObjects[1].get();
-    const Vec3 knot = KnotPoint();
-    const CameraPose start{camera->transform().position(), camera->transform().rotation()};
-    const Vec3 weaveAt = knot + Vec3(0.0f, 17.0f, -13.0f);
-    const CameraPose weave{weaveAt, LookFrom(weaveAt, knot)};
+    const WeavingMove move = MoveToWeaving(d);
+    const CameraPose start = move.start, weave = move.weave;
     const Vec3 along = engine::Euler(kWeaveEuler) * Vec3(0.0f, 1.0f, 0.0f);
     const Vec3 middle = kWeaveOrigin + along * (kCordLength * kCordScale * 0.5f);
     const CameraPose straight = Framing(set, middle, kStraightViewDistance);
     const CameraPose ring = Framing(set, set.ringCentre, kRingViewDistance);
     auto* animator = camera->AddComponent<engine::Animator>();
-    animator->AddState("ToWeaving", Move("ToWeaving", 1.5f, start, weave));
+    animator->AddState("ToWeaving", Move("ToWeaving", kCameraMove, start, weave));
     animator->AddState("Reverse", Move("Reverse", 1.2f, weave, straight));
     animator->AddState("ToRing", Move("ToRing", 1.5f, straight, ring));
     animator->SetDefaultState("ToWeaving");
@@ -643,7 +672,7 @@ ScoobieSet BuildScoobieSet(const Directors& d) {
     BuildCordSample(&d.scoobie.manager->rollingStep->transform(), set.cord);
     BuildWeaving(d, root, layout);
     d.scoobie.layouts->level = {layout};
-    AnimateLaceRoot(threadParent, layout);
+    AnimateLaceRoot(threadParent, layout, MoveToWeaving(d));
     d.scoobie.manager->threadParent = threadParent;
     d.scoobie.manager->directionLight = d.level->enableGameplayObjects[0];
     AnimateCamera(d, set);
