@@ -444,4 +444,31 @@ TEST_F(ShopSceneTest, TheDollOnTheCounterRocksOntoTheOtherFootAtEachStep) {
     EXPECT_NEAR(turn(body->transform().eulerAngles().z), lean - 6.0f, 0.6f);
 }
 
+// The cash offer's "$" and price sit side by side, clear of the button's rounded corners.
+TEST_F(ShopSceneTest, TheCashOffersDollarAndPriceFitInsideTheButton) {
+    OpenShop();
+    for (const char* piece : kPieces) {
+        SCOPED_TRACE(piece);
+        engine::Transform& offer = PieceControl(piece)->UpgradeWithCash->transform();
+        const engine::Rect button =
+            offer.gameObject().GetComponent<engine::RectTransform>()->canvasRect();
+        auto rectOf = [&offer](const char* name) {
+            return offer.Find(name)
+                ->gameObject()
+                .GetComponent<engine::RectTransform>()
+                ->canvasRect();
+        };
+        const engine::Rect dollar = rectOf("Dollar"), price = rectOf("Price");
+        constexpr float kCorner = 8.0f;  // the rounded corner's reach into the button
+        for (const engine::Rect& r : {dollar, price}) {
+            EXPECT_GE(r.x, button.x + kCorner);
+            EXPECT_LE(r.max().x, button.max().x - 2.0f);
+            EXPECT_GE(r.y, button.y + 2.0f);
+            EXPECT_LE(r.max().y, button.max().y - 2.0f);
+        }
+        EXPECT_LT(dollar.center().x, price.center().x);
+        EXPECT_LE(dollar.max().x, price.x + 6.0f) << "the two overlap";
+    }
+}
+
 }  // namespace
