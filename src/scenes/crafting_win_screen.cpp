@@ -62,7 +62,7 @@ GameObject* BuildWinScreen(const Directors& d, std::string name, Transform* canv
     Transform* panel = Dimmed(std::move(name), canvas, Vec2(480.0f, 760.0f));
     GameObject* screen = &panel->parent()->gameObject();
     // Behind the cheer and the bracelet's picture, so its rays fan out round the frame.
-    TurningBurst("Burst", panel, {Vec2(0.5f, 1.0f), Vec2(0.0f, -200.0f), Vec2(470.0f)});
+    TurningBurst("Burst", panel, {Vec2(0.5f, 1.0f), Vec2(0.0f, -200.0f), Vec2(560.0f)});
     auto* income = panel->gameObject().AddComponent<IncomeManager>();
     income->titleTextList = {"AWESOME!", "BEAUTIFUL!", "SO PRETTY!", "WELL DONE!"};
     income->titleText =

@@ -83,7 +83,7 @@ GameObject* BuildIncomeWinScreen(AdManager& ads, const IncomeWinScreen& spec) {
                pal::kPanel, pal::kPanelBorder)
              ->transform();
     // Behind the cheer and the bracelet's picture, so its rays fan out round the frame.
-    TurningBurst("Burst", panel, At(0.0f, 200.0f, Vec2(470.0f)));
+    TurningBurst("Burst", panel, At(0.0f, 200.0f, Vec2(560.0f)));
     auto* income = panel->gameObject().AddComponent<IncomeManager>();
     income->titleTextList = spec.titles;
     income->titleText = Label("Title", panel, At(0.0f, 60.0f, Vec2(300.0f, 64.0f)), "LOVELY!", 44,

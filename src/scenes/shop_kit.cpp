@@ -221,7 +221,7 @@ engine::Image* TurningBurst(std::string name, engine::Transform* parent, const P
     auto* rays = Node(std::move(name), parent, place)->gameObject().AddComponent<engine::Image>();
     auto sprite = std::make_shared<engine::Sprite>();
     sprite->texture = content::Cache().Texture(
-        "ui/burst", [] { return content::MakeStarBurst(content::shop::kGold, 14); });
+        "ui/burst", [] { return content::MakeStarBurst(content::Hex(0xFFB84D), 14); });
     rays->sprite = std::move(sprite);
     rays->raycastTarget = false;
     rays->gameObject().AddComponent<RotateBurst>()->speed = speed;
