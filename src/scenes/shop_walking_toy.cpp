@@ -1,6 +1,6 @@
-// A wooden walking doll on the counter beside the till: each tap of its foot button shifts its
-// weight onto the other foot, and it keeps leaning over that foot until the next tap, so taps in
-// a steady beat make it waddle along the counter.
+// A wooden rocking doll on the counter beside the till: each tap of its STEP button shifts its
+// weight onto the other foot, and it keeps leaning over that foot until the next tap, so quick
+// taps make it rock from foot to foot.
 #include "content/palette.h"
 #include "scenes/shop_kit.h"
 #include "scenes/shop_names.h"
