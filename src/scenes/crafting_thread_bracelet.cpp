@@ -2,6 +2,9 @@
 // two-thread and three-thread twisted models revealed by the dissolve, the twelve hooks' parts
 // and the twelve sets of charm and sticker holders, each placed on the ring its hook's bend makes.
 #include <cmath>
+#include <functional>
+#include <utility>
+#include <vector>
 
 #include "content/bracelet_meshes.h"
 #include "content/palette.h"
@@ -39,6 +42,9 @@ const Vec3 kModelEuler{0.0f, 0.0f, -90.0f};
 constexpr float kDrift = 0.6f;
 // Every hook's top loop reaches this far past the knot, so every ring starts at the same place.
 constexpr float kHookReach = 1.2f;
+// While the player picks a hook it waits this far down the braid, on the braid below the nail
+// board; NEXT settles it on the braid's top, where the ring joins, before the ring bends.
+constexpr float kHookWait = 3.4f;
 // The root's decorating pose: twice the size, the ring in the middle of the screen.
 constexpr float kPresentScale = 2.0f;
 // Degrees per frame tick: every hook's ring closes within three and a half seconds at 60 Hz.
@@ -144,21 +150,34 @@ Vec4 HookColor(int k) {
     return colors[static_cast<std::size_t>(k - 1)];
 }
 
-// A hook is a loop past the knot and a clasp on it; each hook's own shape and colour.
+float HookWide(int k) {
+    return k % 3 == 0 ? 1.25f : 1.0f;
+}
+
+// On the ring: the loop past the knot and the clasp just below it.
+Vec3 JoinedTop(int k) {
+    return Vec3(-kHookReach + 0.45f * HookWide(k), 0.0f, 0.0f);
+}
+Vec3 JoinedBottom() {
+    return Vec3(0.25f, 0.0f, -0.2f);
+}
+// In front of the braid, so the whole hook shows while it waits.
+const Vec3 kWaiting{kHookWait, 0.0f, -0.7f};
+
+// A hook is a loop and a clasp; each hook's own shape and colour.
 void BuildHookParts(ThreadSet& set, Transform* list, int k) {
     const auto i = static_cast<std::size_t>(k - 1);
     const Vec4 color = HookColor(k);
     auto metal = [&](const char* part) {
         return Named("Hook" + std::to_string(k) + part, engine::ShaderKind::Lit, color);
     };
-    const float wide = k % 3 == 0 ? 1.25f : 1.0f;
-    GameObject* top = Part("HookTop" + std::to_string(k), list, UnitTorus(), metal("Top"),
-                           Vec3(-kHookReach + 0.45f * wide, 0.0f, 0.0f), Vec3(0.9f * wide),
-                           Vec3(90.0f, 0.0f, 0.0f));
+    GameObject* top =
+        Part("HookTop" + std::to_string(k), list, UnitTorus(), metal("Top"),
+             JoinedTop(k) + kWaiting, Vec3(0.9f * HookWide(k)), Vec3(90.0f, 0.0f, 0.0f));
     engine::MeshPtr claspShape = k % 2 == 0 ? UnitSphere() : UnitBox();
-    GameObject* bottom =
-        Part("HookBottom" + std::to_string(k), list, claspShape, metal("Bottom"),
-             Vec3(0.25f, 0.0f, -0.2f), Vec3(0.7f, 0.55f + 0.05f * static_cast<float>(k % 4), 0.6f));
+    GameObject* bottom = Part("HookBottom" + std::to_string(k), list, claspShape, metal("Bottom"),
+                              JoinedBottom() + kWaiting,
+                              Vec3(0.7f, 0.55f + 0.05f * static_cast<float>(k % 4), 0.6f));
     set.hookTops[i] = Hidden(top);
     set.hookBottoms[i] = Hidden(bottom);
 }
@@ -169,10 +188,11 @@ void BuildHooks(ThreadSet& set, Transform* scene) {
     list->transform().setLocalEulerAngles(kModelEuler);
     for (int k = 1; k <= kHookCount; ++k) BuildHookParts(set, &list->transform(), k);
     set.hookList = list;
-    set.hookTopEffect = Sparkles("HookSparkleTop", &list->transform(),
-                                 Vec3(-kHookReach, 0.0f, -1.0f), content::shop::kGold, 0.5f);
+    set.hookTopEffect =
+        Sparkles("HookSparkleTop", &list->transform(), Vec3(-kHookReach, 0.0f, -1.0f) + kWaiting,
+                 content::shop::kGold, 0.5f);
     set.hookBottomEffect = Sparkles("HookSparkleBottom", &list->transform(),
-                                    Vec3(0.3f, 0.0f, -1.0f), content::shop::kGold, 0.5f);
+                                    Vec3(0.3f, 0.0f, -1.0f) + kWaiting, content::shop::kGold, 0.5f);
 }
 
 // The ring's centre in the bracelet's own frame, from the hook's loop at the knot, for the usual
@@ -246,6 +266,20 @@ void BuildRoot(const Directors& d, ThreadSet& set, Transform* scene) {
 }
 
 }  // namespace
+
+std::function<void()> SettleHooksOnTheJoin(const ThreadSet& set) {
+    std::vector<std::pair<engine::Ref<GameObject>, Vec3>> joins;
+    for (int k = 1; k <= kHookCount; ++k) {
+        const auto i = static_cast<std::size_t>(k - 1);
+        joins.emplace_back(set.hookTops[i], JoinedTop(k));
+        joins.emplace_back(set.hookBottoms[i], JoinedBottom());
+    }
+    // Put away or fitted, every part is in the braid's own frame until the ring bends.
+    return [joins = std::move(joins)] {
+        for (const auto& [part, at] : joins)
+            if (part) part->transform().setLocalPosition(at);
+    };
+}
 
 void BuildBracelet(const Directors& d, ThreadSet& set) {
     Transform* scene = &d.thread.root->transform();

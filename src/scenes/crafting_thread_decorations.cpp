@@ -114,7 +114,13 @@ void BuildHookPanel(const Directors& d, const ThreadSet& set, Transform* canvas)
     engine::Button* next = MakeButton(
         names::kNextToCharms, canvas,
         {Vec2(0.5f, 0.0f), Vec2(0.0f, kPanelHeight + 110.0f), Vec2(260.0f, 84.0f)}, "NEXT \u25B6",
-        pal::kButton, Call(d.thread.manager, &Gameplay1Manager::NextButtonHooktoCharm), 36);
+        pal::kButton,
+        [settle = SettleHooksOnTheJoin(set),
+         next = Call(d.thread.manager, &Gameplay1Manager::NextButtonHooktoCharm)] {
+            settle();
+            next();
+        },
+        36);
     d.thread.manager->nextButtonCharmSticker = Hidden(&next->gameObject());
     std::vector<engine::Ref<GameObject>> allParts;
     for (int k = 0; k < kHookCount; ++k) {

@@ -7,6 +7,7 @@
 #pragma once
 #include <array>
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -97,6 +98,9 @@ void WireWoolDrag(FixedControlMovement& drag, const ThreadSet& set);
 ThreadSet BuildThreadSet(const Directors& d);
 // crafting_thread_bracelet.cpp: the twisted models, the hooks' parts and the charm holders.
 void BuildBracelet(const Directors& d, ThreadSet& set);
+// Moves every hook from where it waits on the braid to the braid's top, where the ring joins:
+// run by NEXT just before the ring bends.
+std::function<void()> SettleHooksOnTheJoin(const ThreadSet& set);
 // crafting_thread_show_off.cpp: the hand, the show-off camera and the two picture cameras.
 void BuildShowOff(const Directors& d, ThreadSet& set);
 // crafting_thread_ui.cpp: the thread mode's interface (canvas1).

@@ -61,6 +61,8 @@ void BuildCashCount(IncomeManager& income, Transform* panel) {
 GameObject* BuildWinScreen(const Directors& d, std::string name, Transform* canvas) {
     Transform* panel = Dimmed(std::move(name), canvas, Vec2(480.0f, 760.0f));
     GameObject* screen = &panel->parent()->gameObject();
+    // Behind the cheer and the bracelet's picture, so its rays fan out round the frame.
+    TurningBurst("Burst", panel, {Vec2(0.5f, 1.0f), Vec2(0.0f, -200.0f), Vec2(560.0f)});
     auto* income = panel->gameObject().AddComponent<IncomeManager>();
     income->titleTextList = {"AWESOME!", "BEAUTIFUL!", "SO PRETTY!", "WELL DONE!"};
     income->titleText =
@@ -79,6 +81,7 @@ GameObject* BuildWinScreen(const Directors& d, std::string name, Transform* canv
     engine::Button* twice = MakeButton(
         names::kClaim2xButton, panel, {Vec2(0.5f, 0.0f), Vec2(0.0f, 168.0f), Vec2(320.0f, 84.0f)},
         "\u25B6 AD  CLAIM x2", pal::kButton, Call(income, &IncomeManager::Claim2x), 32);
+    Shining(twice->gameObject().GetComponent<engine::Image>());
     engine::Image* greyed =
         Fill("Disabled2x", &twice->transform(), {Vec2(0.5f), Vec2(0.0f), Vec2(320.0f, 84.0f)},
              Vec4(0.8f, 0.8f, 0.8f, 0.75f));

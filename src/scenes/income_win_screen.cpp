@@ -60,6 +60,7 @@ void BuildPayButtons(const IncomeWinScreen& spec, AdManager& ads, IncomeManager&
     engine::Button* twice = MakeButton(
         spec.claim2xName, panel, {Vec2(0.5f, 0.0f), Vec2(0.0f, 150.0f), Vec2(330.0f, 84.0f)},
         "\u25B6 AD  CLAIM x2", pal::kButton, Call(&income, &IncomeManager::Claim2x), 32);
+    Shining(twice->gameObject().GetComponent<engine::Image>());
     engine::Image* greyed =
         Fill("Disabled2x", &twice->transform(), {Vec2(0.5f), Vec2(0.0f), Vec2(330.0f, 84.0f)},
              Vec4(0.85f, 0.85f, 0.85f, 0.8f));
@@ -81,6 +82,8 @@ GameObject* BuildIncomeWinScreen(AdManager& ads, const IncomeWinScreen& spec) {
         &Panel("Panel", &cover->transform(), {Vec2(0.5f), Vec2(0.0f), Vec2(480.0f, 780.0f)},
                pal::kPanel, pal::kPanelBorder)
              ->transform();
+    // Behind the cheer and the bracelet's picture, so its rays fan out round the frame.
+    TurningBurst("Burst", panel, At(0.0f, 200.0f, Vec2(560.0f)));
     auto* income = panel->gameObject().AddComponent<IncomeManager>();
     income->titleTextList = spec.titles;
     income->titleText = Label("Title", panel, At(0.0f, 60.0f, Vec2(300.0f, 64.0f)), "LOVELY!", 44,

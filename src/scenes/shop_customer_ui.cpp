@@ -7,6 +7,7 @@
 #include "scenes/shop_kit.h"
 #include "scenes/shop_names.h"
 #include "scenes/shop_parts.h"
+#include "shared/top_ui_zoom_effect.h"
 #include "shop/character_animation_control.h"
 #include "shop/shop_scene_manager.h"
 #include "shop/shop_ui_manager.h"
@@ -14,6 +15,7 @@
 using engine::GameObject;
 using engine::Transform;
 using engine::Vec2;
+using engine::Vec3;
 using engine::Vec4;
 using namespace scenes::kit;
 
@@ -39,6 +41,11 @@ void BuildTopBar(const Directors& d, Transform* ui) {
     d.modes->mycashText =
         Label("CashText", &cash->transform(), {Vec2(0.5f), Vec2(0.0f), Vec2(180.0f, 50.0f)}, "$ 0",
               32, pal::kTextLight);
+    // The day and the cash grow into place the first time the customer view shows.
+    for (engine::Image* pill : {day, cash}) {
+        pill->transform().setLocalScale(Vec3(0.2f));
+        pill->gameObject().AddComponent<TopUIZoomEffect>()->toScale = Vec3(1.0f);
+    }
     MakeButton(shop_names::kSettingsButton, ui,
                {Vec2(1.0f, 1.0f), Vec2(-56.0f, -50.0f), Vec2(76.0f)}, "\u2699", pal::kButtonAlt,
                Call(d.modes, &ShopUIManager::OpenSettings), 44);
@@ -47,9 +54,11 @@ void BuildTopBar(const Directors& d, Transform* ui) {
 CustomerInterface BuildBottomButtons(const Directors& d, Transform* ui) {
     CustomerInterface built;
     built.ui = ui;
-    MakeButton(shop_names::kPlayButton, ui,
-               {Vec2(0.5f, 0.0f), Vec2(0.0f, 120.0f), Vec2(240.0f, 100.0f)}, "\u25B6 PLAY",
-               pal::kButton, Call(d.modes, &ShopUIManager::Play), 44);
+    Shining(MakeButton(shop_names::kPlayButton, ui,
+                       {Vec2(0.5f, 0.0f), Vec2(0.0f, 120.0f), Vec2(240.0f, 100.0f)}, "\u25B6 PLAY",
+                       pal::kButton, Call(d.modes, &ShopUIManager::Play), 44)
+                ->gameObject()
+                .GetComponent<engine::Image>());
     engine::Button* showcase = MakeButton(
         "ShowcaseButton", ui, {Vec2(0.0f, 0.0f), Vec2(80.0f, 120.0f), Vec2(120.0f, 100.0f)},
         "\U0001F5BC\nSHOWCASE", pal::kButtonAlt, Call(d.stage, &ShopSceneManager::ShowcaseView),

@@ -192,6 +192,7 @@ void BuildGiftBoxPanel(const Directors& d, Transform* canvas) {
         "NextButton", p, {Vec2(0.5f, 0.0f), Vec2(0.0f, 42.0f), Vec2(220.0f, 64.0f)}, "NEXT \u25B6",
         pal::kButton,
         Call(d.customers, &CharacterAnimationControl::AfterSelectingGiftBox_NextButton), 32);
+    Shining(next->gameObject().GetComponent<engine::Image>());
     g.nextButton = Hidden(&next->gameObject());
     g.hand =
         Hidden(HandHint("GiftBoxHand", p, {Vec2(0.5f, 1.0f), Vec2(-150.0f, -290.0f), Vec2(70.0f)}));

@@ -10,6 +10,8 @@
 #include "engine/effects/particle_system.h"
 #include "engine/mesh_filter.h"
 #include "engine/mesh_renderer.h"
+#include "shared/rotate_burst.h"
+#include "shared/shine_ui.h"
 
 namespace scenes::kit {
 namespace {
@@ -204,6 +206,26 @@ engine::GameObject* HandHint(std::string name, engine::Transform* parent, const 
     auto* animator = hand->gameObject().AddComponent<engine::Animator>();
     animator->AddState("Bob", Bob());
     return &hand->gameObject();
+}
+
+engine::Image* Shining(engine::Image* image) {
+    auto shine = std::make_shared<engine::Material>("Shine", engine::ShaderKind::Shine);
+    shine->SetFloat("_ShineLocation", 0.0f);
+    image->material = std::move(shine);
+    image->gameObject().AddComponent<ShineUI>();
+    return image;
+}
+
+engine::Image* TurningBurst(std::string name, engine::Transform* parent, const Place& place,
+                            float speed) {
+    auto* rays = Node(std::move(name), parent, place)->gameObject().AddComponent<engine::Image>();
+    auto sprite = std::make_shared<engine::Sprite>();
+    sprite->texture = content::Cache().Texture(
+        "ui/burst", [] { return content::MakeStarBurst(content::Hex(0xFFB84D), 14); });
+    rays->sprite = std::move(sprite);
+    rays->raycastTarget = false;
+    rays->gameObject().AddComponent<RotateBurst>()->speed = speed;
+    return rays;
 }
 
 std::function<void()> SetShown(engine::GameObject* object, bool shown) {

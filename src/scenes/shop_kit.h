@@ -78,6 +78,11 @@ engine::Button* MakeButton(std::string name, engine::Transform* parent, const Pl
                            int fontSize = 30);
 // A pointing hand hint that bobs gently.
 engine::GameObject* HandHint(std::string name, engine::Transform* parent, const Place& place);
+// Gives an image a shine sweeping across it, over and over, on a material of its own.
+engine::Image* Shining(engine::Image* image);
+// Soft golden rays that turn slowly behind a cheer; `speed` as the burst spinner takes it.
+engine::Image* TurningBurst(std::string name, engine::Transform* parent, const Place& place,
+                            float speed = 1.0f);
 
 // Binds a public operation of a scene behaviour to a button; a destroyed target does nothing.
 template <typename T>

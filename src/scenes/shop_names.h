@@ -9,6 +9,7 @@ inline constexpr const char* kPlayButton = "PlayButton";
 inline constexpr const char* kShowcaseButton = "ShowcaseButton";
 inline constexpr const char* kUpgradeViewButton = "UpgradeButton";
 inline constexpr const char* kSettingsButton = "SettingsButton";
+inline constexpr const char* kToyStepButton = "ToyStepButton";
 inline constexpr const char* kVipVideoButton = "VIPVideoButton";
 inline constexpr const char* kVipNoThanksButton = "NoThanksButton";
 // The mode panel: one button per mode, "ModeButton" and the mode (Thread, Beads, Scoobie,

@@ -9,6 +9,8 @@
 //                               ShowcaseButton                   ShopSceneManager::ShowcaseView
 //                               UpgradeButton                    ShopSceneManager::ShopUpgradeView
 //                               SettingsButton                   ShopUIManager::OpenSettings
+//                               ToyStepButton                    PlayerManager::onButtonClick
+//                                                                (the doll WalkingToy/ToyBody)
 //                               CashText, DayText                cash (mycashText), day
 //   over the counter            SpeechBubble / SpeechText        the customer's words
 //                               VIPOffer: VIPVideoButton         ShopUIManager::PlayVIPAds
@@ -130,6 +132,9 @@ struct CustomerInterface {
     engine::Transform* showcaseButton = nullptr;
 };
 CustomerInterface BuildCustomerInterface(const Directors& d, engine::Transform* canvas);
+
+// shop_walking_toy.cpp: the walking doll on the counter and its step button in the customer view.
+void BuildWalkingToy(engine::Transform* counterTop, engine::Transform* customerUi);
 
 // shop_panels.cpp: the mode panel, the settings panel, the rating prompt, the offline income.
 void BuildModePanel(const Directors& d, engine::Transform* canvas);

@@ -45,11 +45,13 @@ shop::Directors CreateDirectors() {
 
 // Both cameras' interfaces: the shop's main one, shown once the opening is over, and an overlay
 // for what must show before it (the offline income).
-void BuildInterface(const shop::Directors& d, const std::vector<shop::Furniture>& furniture) {
+void BuildInterface(const shop::Directors& d, const shop::Room& room,
+                    const std::vector<shop::Furniture>& furniture) {
     engine::Canvas* main = kit::ScreenCanvas("Canvas", 0);
     engine::Transform* canvas = &main->transform();
     const shop::CustomerInterface customer = shop::BuildCustomerInterface(d, canvas);
     shop::BuildShowcase(d, canvas, customer);
+    shop::BuildWalkingToy(room.counterTop, customer.ui);
     shop::BuildUpgradeInterface(d, canvas, furniture);
     shop::BuildGiftBoxPanel(d, canvas);
     shop::BuildModePanel(d, canvas);
@@ -73,7 +75,7 @@ void BuildShopScene() {
     shop::BuildCamera(d);
     shop::BuildCustomerSpots(d);
     shop::BuildGiftBoxModels(d, room.counterTop);
-    BuildInterface(d, furniture);
+    BuildInterface(d, room, furniture);
     CreateAdVideoOverlay();
 }
 

@@ -30,7 +30,8 @@ const Vec2 kCell(170.0f, 118.0f);
 
 // Which of the shop ad service's fields knows the piece's button.
 engine::Ref<GameObject>* AdServiceSlot(AdManagerShop& ads, const std::string& name) {
-    static const std::array<std::pair<std::string_view, engine::Ref<GameObject> AdManagerShop::*>, 9>
+    static const std::array<std::pair<std::string_view, engine::Ref<GameObject> AdManagerShop::*>,
+                            9>
         kSlots{{
             {keys::Shelf, &AdManagerShop::shelfUI},
             {keys::BarTable, &AdManagerShop::barChairUI},
@@ -55,11 +56,12 @@ Place OfferSpot() {
 void BuildOffers(UpgradeButtonControl& c, Transform* cell, const std::string& name) {
     engine::Button* cash = MakeButton("UpgradeCash" + name, cell, OfferSpot(), "", pal::kCash,
                                       Call(&c, &UpgradeButtonControl::UpgradeWithMyCash));
+    // The "$" and the price side by side, both well inside the rounded corners.
     c.upgradePriceText =
-        Label("Price", &cash->transform(), {Vec2(0.5f), Vec2(0.0f), Vec2(92.0f, 46.0f)},
+        Label("Price", &cash->transform(), {Vec2(0.5f), Vec2(9.0f, 0.0f), Vec2(66.0f, 44.0f)},
               std::to_string(c.upgradePrice.front()), 28, pal::kTextLight);
-    Label("Dollar", &cash->transform(), {Vec2(0.0f, 1.0f), Vec2(6.0f, -4.0f), Vec2(24.0f)}, "$", 20,
-          pal::kTextLight);
+    Label("Dollar", &cash->transform(), {Vec2(0.0f, 0.5f), Vec2(20.0f, 0.0f), Vec2(20.0f, 40.0f)},
+          "$", 26, pal::kTextLight);
     c.UpgradeWithCash = Hidden(&cash->gameObject());
     engine::Button* video = MakeButton("UpgradeVideo" + name, cell, OfferSpot(), "\u25B6 AD",
                                        pal::kGold * Vec4(0.95f, 0.75f, 0.45f, 1.0f),

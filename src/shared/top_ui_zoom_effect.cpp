@@ -3,7 +3,14 @@
 #include "engine/time.h"
 
 void TopUIZoomEffect::Start() {
+    zooming_ = true;
     StartCoroutine(Zoom());
+}
+
+void TopUIZoomEffect::OnDisable() {
+    if (!zooming_) return;
+    zooming_ = false;
+    transform().setLocalScale(toScale);
 }
 
 engine::Routine TopUIZoomEffect::Zoom() {
@@ -16,4 +23,5 @@ engine::Routine TopUIZoomEffect::Zoom() {
         transform().setLocalScale(start + (toScale - start) * engine::Clamp01(progress));
         co_await engine::NextFrame{};
     }
+    zooming_ = false;
 }

@@ -8,7 +8,11 @@ class TopUIZoomEffect : public engine::Behaviour {
     engine::Vec3 toScale{1.0f};
 
     void Start() override;
+    // Hidden before the zoom is over (the routine stops with it): it lands on toScale at once,
+    // so the element never stays part-grown.
+    void OnDisable() override;
 
   private:
     engine::Routine Zoom();
+    bool zooming_ = false;
 };

@@ -8,6 +8,7 @@
 #include "ads/rewarded_stickers.h"
 #include "engine/camera.h"
 #include "engine/game_object.h"
+#include "engine/mesh_filter.h"
 #include "engine/mesh_renderer.h"
 #include "engine/physics/box_collider.h"
 #include "engine/ui/canvas.h"
@@ -398,6 +399,67 @@ TEST_F(CraftingSceneTest, TheHookAndCharmStepsShowWhatToDo) {
     Release(from + Vec2(0.0f, 120.0f));
     Step(2);
     EXPECT_FALSE(Shown("CharmHolder2Glow"));
+}
+
+// Where a part shows on the screen: the box round its mesh's corners as the camera sees them.
+struct ScreenBox {
+    Vec2 lo{1e9f}, hi{-1e9f};
+    bool Overlaps(const ScreenBox& o) const {
+        return lo.x < o.hi.x && o.lo.x < hi.x && lo.y < o.hi.y && o.lo.y < hi.y;
+    }
+};
+
+ScreenBox ScreenBoxOf(const GameObject& part) {
+    ScreenBox box;
+    const engine::Bounds b = part.GetComponent<engine::MeshFilter>()->sharedMesh->bounds();
+    const engine::Mat4 toWorld = part.transform().localToWorldMatrix();
+    for (int corner = 0; corner < 8; ++corner) {
+        const engine::Vec3 local(corner & 1 ? b.max().x : b.min().x,
+                                 corner & 2 ? b.max().y : b.min().y,
+                                 corner & 4 ? b.max().z : b.min().z);
+        const engine::Vec3 p = engine::Camera::main()->WorldToScreenPoint(
+            engine::Vec3(toWorld * engine::Vec4(local, 1.0f)));
+        box.lo = glm::min(box.lo, Vec2(p.x, p.y));
+        box.hi = glm::max(box.hi, Vec2(p.x, p.y));
+    }
+    return box;
+}
+
+// While the player picks, the hook's loop and clasp show on the braid below the nail board.
+TEST_F(CraftingSceneTest, APickedHookSitsOnTheBraidClearOfTheNailBoard) {
+    Open(1);
+    DrawBothThreads();
+    ASSERT_TRUE(StepUntil([] { return Shown("NextButtonSelectThreadToTwist"); }, 3.0f));
+    Tap(ScreenOf("NextButtonSelectThreadToTwist"));
+    DragHold(ScreenOf("ThreadHolder1"), ScreenOf("ThreadHolder3"));
+    ASSERT_TRUE(StepUntil([] { return Shown("NextButtonTwistToBending"); }, 5.0f));
+    Tap(ScreenOf("NextButtonTwistToBending"));
+    ASSERT_TRUE(StepUntil([] { return Shown("HookUI"); }, 4.0f));
+    for (const char* choice : {"HookChoice1", "HookChoice3"}) {
+        SCOPED_TRACE(choice);
+        Tap(ScreenOf(choice));
+        Step();
+        const std::string k(choice + std::string_view("HookChoice").size());
+        const ScreenBox plank = ScreenBoxOf(*GameObject::Find("Plank"));
+        const ScreenBox braid = ScreenBoxOf(*GameObject::Find("TwoThreadMix"));
+        for (const std::string& part : {"HookTop" + k, "HookBottom" + k}) {
+            SCOPED_TRACE(part);
+            const GameObject* shown = GameObject::Find(part);
+            ASSERT_NE(shown, nullptr);
+            const ScreenBox hook = ScreenBoxOf(*shown);
+            EXPECT_FALSE(hook.Overlaps(plank)) << "it lies on the nail board";
+            EXPECT_TRUE(hook.Overlaps(braid)) << "it is off the braid";
+            const float middle = (hook.lo.x + hook.hi.x) * 0.5f;
+            EXPECT_GT(middle, braid.lo.x);
+            EXPECT_LT(middle, braid.hi.x);
+        }
+    }
+    // NEXT settles the hook at the braid's top, past the knot, where the ring joins: the braid
+    // takes it in as the ring starts to bend.
+    const GameObject* braid = GameObject::Find("TwoThreadMix");
+    EXPECT_GT(braid->GetComponent<engine::MeshFilter>()->sharedMesh->bounds().min().x, -0.5f);
+    Tap(ScreenOf("NextButtonCharmSticker"));
+    EXPECT_LT(braid->GetComponent<engine::MeshFilter>()->sharedMesh->bounds().min().x, -1.1f);
 }
 
 TEST_F(CraftingSceneTest, OnDayElevenACharmAndAStickerHangOnTheRing) {

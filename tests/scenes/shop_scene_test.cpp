@@ -4,19 +4,26 @@
 #include "scenes/shop_scene.h"
 
 #include <array>
+#include <cmath>
+#include <functional>
 #include <string>
 
 #include "ads/ad_manager_selection.h"
 #include "ads/ad_manager_shop.h"
 #include "engine/animator.h"
+#include "engine/camera.h"
 #include "engine/game_object.h"
 #include "engine/render/light.h"
 #include "engine/time.h"
+#include "engine/ui/image.h"
 #include "engine/ui/rect_transform.h"
 #include "flow/game_start_once.h"
 #include "flow/saved_keys.h"
 #include "flow/scene_map.h"
 #include "flow/settings.h"
+#include "shared/player_manager.h"
+#include "shared/shine_ui.h"
+#include "shared/top_ui_zoom_effect.h"
 #include "shop/character_animation_control.h"
 #include "shop/gift_box.h"
 #include "shop/offline_income.h"
@@ -355,6 +362,113 @@ TEST_F(ShopSceneTest, TheShopsWarmFillEndsWithTheShop) {
     LoadScene(scenes::kCrafting);
     Step();
     EXPECT_EQ(engine::Light::ambientColor, engine::Light::kDefaultAmbient);
+}
+
+TEST_F(ShopSceneTest, TheDayAndCashPillsGrowInWhenTheCustomerViewFirstShows) {
+    OpenShop();
+    ASSERT_TRUE(StepUntil([] { return Shown("CustomerUI"); }, 8.0f));
+    for (const char* pill : {"DayBadge", "CashBadge"}) {
+        SCOPED_TRACE(pill);
+        GameObject* badge = GameObject::Find(pill);
+        ASSERT_NE(badge, nullptr);
+        auto* zoom = badge->GetComponent<TopUIZoomEffect>();
+        ASSERT_NE(zoom, nullptr);
+        EXPECT_EQ(zoom->toScale, engine::Vec3(1.0f));
+        EXPECT_LT(badge->transform().localScale().x, 0.5f) << "it starts small";
+    }
+    StepSeconds(0.8f);
+    for (const char* pill : {"DayBadge", "CashBadge"})
+        EXPECT_EQ(GameObject::Find(pill)->transform().localScale(), engine::Vec3(1.0f)) << pill;
+}
+
+// The button's own shine material, swept by its ShineUI across frame ticks.
+void ExpectSweeping(const char* name, const std::function<void(float)>& step) {
+    SCOPED_TRACE(name);
+    GameObject* button = GameObject::Find(name);
+    ASSERT_NE(button, nullptr);
+    auto* shine = button->GetComponent<ShineUI>();
+    auto* image = button->GetComponent<engine::Image>();
+    ASSERT_TRUE(shine && image && image->material);
+    EXPECT_EQ(image->material->shader, engine::ShaderKind::Shine);
+    const float before = image->material->GetFloat("_ShineLocation");
+    step(0.5f);
+    EXPECT_EQ(shine->mb.get(), image->material.get());
+    EXPECT_GT(image->material->GetFloat("_ShineLocation"), before + 0.2f) << "no shine sweeps";
+}
+
+TEST_F(ShopSceneTest, ThePlayAndNextButtonsShine) {
+    auto step = [this](float seconds) { StepSeconds(seconds); };
+    OpenShop();
+    ASSERT_TRUE(RunUntilAsking());
+    ExpectSweeping("PlayButton", step);
+    SetPref(keys::Dialog, 1);  // back from a finished level: the gift box panel and its NEXT
+    OpenShop();
+    ASSERT_TRUE(Shown("GiftBoxUI"));
+    Tap("GiftBoxButton1");
+    ExpectSweeping("NextButton", step);
+}
+
+TEST_F(ShopSceneTest, TheDollOnTheCounterRocksOntoTheOtherFootAtEachStep) {
+    OpenShop();
+    ASSERT_TRUE(RunUntilAsking());
+    GameObject* body = GameObject::Find("ToyBody");
+    ASSERT_NE(body, nullptr);
+    auto* doll = body->GetComponent<PlayerManager>();
+    ASSERT_NE(doll, nullptr);
+    ASSERT_TRUE(doll->mainP && doll->LeftP1 && doll->RightP1);
+    EXPECT_EQ(doll->mainP->name, "WalkingToy");
+    EXPECT_EQ(body->transform().parent(), &doll->mainP->transform());
+    // Its feet stand either side of it, its right foot on the screen's left.
+    auto screenX = [](const GameObject* o) {
+        return engine::Camera::main()->WorldToScreenPoint(o->transform().position()).x;
+    };
+    EXPECT_LT(screenX(doll->RightP1.get()), screenX(body));
+    EXPECT_GT(screenX(doll->LeftP1.get()), screenX(body));
+
+    Tap("ToyStepButton");
+    StepSeconds(0.25f);
+    EXPECT_EQ(body->transform().parent(), &doll->RightP1->transform());
+    const float right = doll->RightP1->transform().localEulerAngles().z;
+    EXPECT_GT(right, 5.0f) << "it leans over its right foot";
+
+    Tap("ToyStepButton");
+    StepSeconds(0.25f);
+    EXPECT_EQ(body->transform().parent(), &doll->LeftP1->transform());
+    EXPECT_EQ(doll->RightP1->transform().parent(), &doll->LeftP1->transform());
+    // The left foot now turns the other way, a degree a tick, and tips the doll back.
+    auto turn = [](float degrees) { return std::remainder(degrees, 360.0f); };
+    const float left = turn(doll->LeftP1->transform().localEulerAngles().z);
+    const float lean = turn(body->transform().eulerAngles().z);
+    StepSeconds(0.1f);
+    EXPECT_NEAR(turn(doll->LeftP1->transform().localEulerAngles().z), left - 6.0f, 0.6f);
+    EXPECT_NEAR(turn(body->transform().eulerAngles().z), lean - 6.0f, 0.6f);
+}
+
+// The cash offer's "$" and price sit side by side, clear of the button's rounded corners.
+TEST_F(ShopSceneTest, TheCashOffersDollarAndPriceFitInsideTheButton) {
+    OpenShop();
+    for (const char* piece : kPieces) {
+        SCOPED_TRACE(piece);
+        engine::Transform& offer = PieceControl(piece)->UpgradeWithCash->transform();
+        const engine::Rect button =
+            offer.gameObject().GetComponent<engine::RectTransform>()->canvasRect();
+        auto rectOf = [&offer](const char* name) {
+            return offer.Find(name)
+                ->gameObject()
+                .GetComponent<engine::RectTransform>()
+                ->canvasRect();
+        };
+        const engine::Rect dollar = rectOf("Dollar"), price = rectOf("Price");
+        constexpr float kCorner = 8.0f;  // the rounded corner's reach into the button
+        for (const engine::Rect& r : {dollar, price}) {
+            EXPECT_GE(r.x, button.x + kCorner);
+            EXPECT_LE(r.max().x, button.max().x - 2.0f);
+            EXPECT_GE(r.y, button.y + 2.0f);
+            EXPECT_LE(r.max().y, button.max().y - 2.0f);
+        }
+        EXPECT_LT(dollar.center().x, price.center().x);
+        EXPECT_LE(dollar.max().x, price.x + 6.0f) << "the two overlap";
+    }
 }
 
 }  // namespace

@@ -50,6 +50,20 @@ TEST_F(SmallBehavioursTest, ZoomAlreadyAtItsScaleStaysPut) {
     EXPECT_EQ(zoom->transform().localScale(), Vec3(1.5f));
 }
 
+// A top bar hidden halfway through its zoom (the view changes) must not stay part-grown.
+TEST_F(SmallBehavioursTest, ZoomHiddenHalfwayLandsOnItsScale) {
+    auto* zoom = Make<TopUIZoomEffect>();
+    zoom->transform().setLocalScale(Vec3(0.2f));
+    zoom->toScale = Vec3(1.0f);
+    Step(20);
+    ASSERT_LT(zoom->transform().localScale().x, 1.0f);
+    zoom->gameObject().SetActive(false);
+    EXPECT_EQ(zoom->transform().localScale(), Vec3(1.0f));
+    zoom->gameObject().SetActive(true);
+    Step(5);
+    EXPECT_EQ(zoom->transform().localScale(), Vec3(1.0f));
+}
+
 TEST_F(SmallBehavioursTest, RestartReloadsTheCraftingSceneAfterASecondKeepingTheLevel) {
     RegisterGameScenes();
     LoadScene(scenes::kCrafting);
