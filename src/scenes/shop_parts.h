@@ -110,7 +110,7 @@ struct Room {
 };
 Room BuildRoom(const Directors& d);
 
-// shop_furniture.cpp: the nine pieces, each with its four looks (the first one shown).
+// shop_furniture.cpp: the nine pieces, each with its four looks, hidden and filled when first shown.
 std::vector<Furniture> BuildFurniture(engine::Transform* room);
 
 // shop_camera.cpp: the main camera with its moves and the customer-view pose.
