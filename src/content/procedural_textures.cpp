@@ -50,7 +50,9 @@ void PaintRows(engine::Texture& texture, int size, const std::function<Vec4(int 
 engine::TexturePtr Paint(std::string name, int size, bool repeat,
                          const std::function<Vec4(int x, int y)>& shade) {
     size = ClampSize(size);
-    auto texture = std::make_shared<engine::Texture>(size, size, Vec4(0.0f));
+    // Every pixel is painted below, so the picture starts as plain zeros, not a painted fill.
+    auto texture = std::make_shared<engine::Texture>();
+    texture->Resize(size, size);
     texture->name = std::move(name);
     texture->repeat = repeat;
     PaintRows(*texture, size, shade);

@@ -7,9 +7,11 @@
 #include "content/palette.h"
 #include "content/procedural_textures.h"
 #include "flow/saved_keys.h"
+#include "platform/services.h"
 #include "scenes/shop_furniture_look.h"
 #include "scenes/shop_kit.h"
 #include "scenes/shop_parts.h"
+#include "shop/upgrade_button_control.h"
 
 using engine::GameObject;
 using engine::Transform;
@@ -22,6 +24,25 @@ namespace {
 
 namespace pal = content::shop;
 using content::Hex;
+
+// The shell's papers, the floors and the rugs, one per look.
+const std::function<engine::TexturePtr()> kPapers[] = {
+    [] { return content::MakeSolid(pal::kWall); },
+    [] { return content::MakeStripes(pal::kWall, Hex(0xFCE1E4), 10); },
+    [] { return content::MakeStripes(Hex(0xE3F1FF), Hex(0xD6EAF8), 14); },
+    [] { return content::MakeChecker(Hex(0xFFF4E0), Hex(0xF8E1C0), 10); }};
+
+const std::function<engine::TexturePtr()> kFloors[] = {
+    [] { return content::MakeWood(pal::kFloor, pal::kFloorDark, 3); },
+    [] { return content::MakeChecker(Hex(0xFFF4E0), Hex(0xF4C7C3), 12); },
+    [] { return content::MakeStripes(Hex(0xC98B55), Hex(0xB07443), 16, true); },
+    [] { return content::MakeNoise(11, Hex(0xF3D9E0), Hex(0xFFFFFF)); }};
+
+const std::function<engine::TexturePtr()> kRugs[] = {
+    [] { return content::MakeSolid(Hex(0xD7CCC8)); },
+    [] { return content::MakeStripes(Hex(0xFAD2D8), Hex(0xFFFFFF), 6); },
+    [] { return content::MakeChecker(Hex(0x8ECAE6), Hex(0xFFF1A8), 6); },
+    [] { return content::MakeStripes(Hex(0x7B4FA0), pal::kGold, 10, true); }};
 
 // The colours of a piece's four looks: plain, friendly, bold, luxurious.
 struct Tones {
@@ -97,11 +118,6 @@ void SofaTwoLook(Transform* t, int look) {
 
 // The shell's look: plaster, wallpaper, panelling, and gold-trimmed silk.
 void WallLook(Transform* t, int look) {
-    static const std::function<engine::TexturePtr()> kPapers[] = {
-        [] { return content::MakeSolid(pal::kWall); },
-        [] { return content::MakeStripes(pal::kWall, Hex(0xFCE1E4), 10); },
-        [] { return content::MakeStripes(Hex(0xE3F1FF), Hex(0xD6EAF8), 14); },
-        [] { return content::MakeChecker(Hex(0xFFF4E0), Hex(0xF8E1C0), 10); }};
     const auto paper = Pattern("wall" + std::to_string(look), kPapers[look]);
     const float midX = (kLeftX + kRightX) * 0.5f, width = kRightX - kLeftX, h = kWallHeight;
     const float depth = kBackZ - kFrontZ, midZ = (kBackZ + kFrontZ) * 0.5f;
@@ -128,18 +144,12 @@ void WallLook(Transform* t, int look) {
 }
 
 void FloorLook(Transform* t, int look) {
-    static const std::function<engine::TexturePtr()> kFloors[] = {
-        [] { return content::MakeWood(pal::kFloor, pal::kFloorDark, 3); },
-        [] { return content::MakeChecker(Hex(0xFFF4E0), Hex(0xF4C7C3), 12); },
-        [] { return content::MakeStripes(Hex(0xC98B55), Hex(0xB07443), 16, true); },
-        [] { return content::MakeNoise(11, Hex(0xF3D9E0), Hex(0xFFFFFF)); }};
     const float width = kRightX - kLeftX, depth = kBackZ - kFrontZ;
     Block("Boards", t, Pattern("floor" + std::to_string(look), kFloors[look]),
           Vec3((kLeftX + kRightX) * 0.5f, -0.25f, (kBackZ + kFrontZ) * 0.5f),
           Vec3(width, 0.5f, depth));
     if (look == 3)  // a gold inlay round the room
-        Block("Inlay", t, Paint(pal::kGold), Vec3(-11.0f, 0.02f, 2.0f),
-              Vec3(44.0f, 0.05f, 1.0f));
+        Block("Inlay", t, Paint(pal::kGold), Vec3(-11.0f, 0.02f, 2.0f), Vec3(44.0f, 0.05f, 1.0f));
 }
 
 // Three lamps round the lounge; each look a taller, warmer lamp, the last with globes.
@@ -206,11 +216,6 @@ void BarTableLook(Transform* t, int look) {
 }
 
 void MatLook(Transform* t, int look) {
-    static const std::function<engine::TexturePtr()> kRugs[] = {
-        [] { return content::MakeSolid(Hex(0xD7CCC8)); },
-        [] { return content::MakeStripes(Hex(0xFAD2D8), Hex(0xFFFFFF), 6); },
-        [] { return content::MakeChecker(Hex(0x8ECAE6), Hex(0xFFF1A8), 6); },
-        [] { return content::MakeStripes(Hex(0x7B4FA0), pal::kGold, 10, true); }};
     const float across = 8.0f + 3.0f * look;
     Part("Rug", t, look == 1 ? UnitCylinder() : UnitBox(),
          Pattern("rug" + std::to_string(look), kRugs[look]), Vec3(0.0f, 0.06f, 0.0f),
@@ -256,6 +261,17 @@ GameObject* EmptyLook(Transform* piece, int look, void (*parts)(Transform*, int)
 }
 
 }  // namespace
+
+kit::PatternList StoredFurniturePatterns() {
+    const platform::Preferences& prefs = platform::Prefs();
+    auto stage = [&](std::string_view key) {
+        return UpgradeButtonControl::ClampStage(prefs.GetInt(key));
+    };
+    const int wall = stage(keys::Wall), floor = stage(keys::Floor), rug = stage(keys::Mat);
+    return {{"wall" + std::to_string(wall), kPapers[wall]},
+            {"floor" + std::to_string(floor), kFloors[floor]},
+            {"rug" + std::to_string(rug), kRugs[rug]}};
+}
 
 std::vector<Furniture> BuildFurniture(Transform* room) {
     std::vector<Furniture> built;

@@ -66,6 +66,12 @@ void BuildInterface(const shop::Directors& d, const std::vector<shop::Furniture>
 
 }  // namespace
 
+void PrepareShopTextures() {
+    for (auto list :
+         {shop::RoomPatterns(), shop::GiftPaperPatterns(), shop::StoredFurniturePatterns()})
+        kit::PreparePatterns(std::move(list));
+}
+
 void BuildShopScene() {
     const shop::Directors d = CreateDirectors();
     const shop::Room room = shop::BuildRoom(d);
