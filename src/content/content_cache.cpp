@@ -1,5 +1,7 @@
 #include "content/content_cache.h"
 
+#include <system_error>
+
 namespace content {
 
 template <typename T>
@@ -16,7 +18,35 @@ engine::MeshPtr ContentCache::Mesh(std::string_view key, const Maker<engine::Mes
 }
 
 engine::TexturePtr ContentCache::Texture(std::string_view key, const Maker<engine::Texture>& make) {
+    if (auto it = preparing_.find(key); it != preparing_.end()) {
+        engine::TexturePtr made = it->second.get();
+        preparing_.erase(it);
+        if (made) textures_.emplace(std::string(key), std::move(made));
+    }
     return Get(textures_, key, make);
+}
+
+void ContentCache::PrepareTextures(
+    std::vector<std::pair<std::string, Maker<engine::Texture>>> work) {
+    struct Job {
+        Maker<engine::Texture> make;
+        std::promise<engine::TexturePtr> made;
+    };
+    auto jobs = std::make_shared<std::vector<Job>>();
+    for (auto& [key, make] : work) {
+        if (!make || textures_.contains(key) || preparing_.contains(key)) continue;
+        Job& job = jobs->emplace_back(Job{std::move(make), {}});
+        preparing_.emplace(key, job.made.get_future().share());
+    }
+    if (jobs->empty()) return;
+    auto run = [jobs] {
+        for (Job& job : *jobs) job.made.set_value(job.make());
+    };
+    try {
+        workers_.push_back(std::async(std::launch::async, run));
+    } catch (const std::system_error&) {
+        run();  // no thread to be had: made here and now
+    }
 }
 
 engine::MaterialPtr ContentCache::Material(std::string_view key,
@@ -39,6 +69,9 @@ std::size_t ContentCache::size() const {
 }
 
 void ContentCache::Clear() {
+    for (std::future<void>& worker : workers_) worker.wait();
+    workers_.clear();
+    preparing_.clear();
     meshes_.clear();
     textures_.clear();
     materials_.clear();

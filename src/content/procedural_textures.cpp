@@ -30,9 +30,12 @@ void PaintRows(engine::Texture& texture, int size, const std::function<Vec4(int 
         for (int y = from; y < to; ++y)
             for (int x = 0; x < size; ++x) texture.SetPixel(x, y, shade(x, y));
     };
+    // Below this many rows starting a thread and waiting for it costs more than its share of
+    // the picture, many times more on a busy machine: small pictures are painted in one pass.
+    constexpr int kRowsForBands = 256;
     constexpr int kRowsWorthAThread = 64;
     const int threads = std::clamp(static_cast<int>(std::thread::hardware_concurrency()), 1, 4);
-    const int bands = std::clamp(size / kRowsWorthAThread, 1, threads);
+    const int bands = size < kRowsForBands ? 1 : std::clamp(size / kRowsWorthAThread, 1, threads);
     std::vector<std::thread> helpers;
     const int rows = (size + bands - 1) / bands;
     for (int b = 1; b < bands; ++b) {
@@ -50,7 +53,9 @@ void PaintRows(engine::Texture& texture, int size, const std::function<Vec4(int 
 engine::TexturePtr Paint(std::string name, int size, bool repeat,
                          const std::function<Vec4(int x, int y)>& shade) {
     size = ClampSize(size);
-    auto texture = std::make_shared<engine::Texture>(size, size, Vec4(0.0f));
+    // Every pixel is painted below, so the picture starts as plain zeros, not a painted fill.
+    auto texture = std::make_shared<engine::Texture>();
+    texture->Resize(size, size);
     texture->name = std::move(name);
     texture->repeat = repeat;
     PaintRows(*texture, size, shade);

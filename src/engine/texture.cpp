@@ -5,8 +5,12 @@
 
 namespace engine {
 namespace {
+// Rounds half away from zero, as std::lround does, without its call: a float under 256 plus a
+// half is exact in a double. Pictures paint this once per channel of every pixel.
 std::uint8_t ToByte(float v) {
-    return static_cast<std::uint8_t>(std::lround(std::clamp(v, 0.0f, 1.0f) * 255.0f));
+    const float scaled = std::clamp(v, 0.0f, 1.0f) * 255.0f;
+    if (!(scaled >= 0.0f)) return 0;  // not a number
+    return static_cast<std::uint8_t>(static_cast<int>(static_cast<double>(scaled) + 0.5));
 }
 }  // namespace
 

@@ -1,13 +1,17 @@
 // The nine pieces of furniture, each in four looks that grow richer with every step: new
-// colours, bigger sizes and extra parts (cushions, jars, lamps, trims). Every look is
-// built hidden; each piece's upgrade button shows the look of its stored stage.
+// colours, bigger sizes and extra parts (cushions, jars, lamps, trims). Every look starts as an
+// empty hidden group that fills itself the first time it is shown; each piece's upgrade button
+// shows the look of its stored stage.
 #include <functional>
 
 #include "content/palette.h"
 #include "content/procedural_textures.h"
 #include "flow/saved_keys.h"
+#include "platform/services.h"
+#include "scenes/shop_furniture_look.h"
 #include "scenes/shop_kit.h"
 #include "scenes/shop_parts.h"
+#include "shop/upgrade_button_control.h"
 
 using engine::GameObject;
 using engine::Transform;
@@ -21,23 +25,36 @@ namespace {
 namespace pal = content::shop;
 using content::Hex;
 
+// The shell's papers, the floors and the rugs, one per look.
+const std::function<engine::TexturePtr()> kPapers[] = {
+    [] { return content::MakeSolid(pal::kWall); },
+    [] { return content::MakeStripes(pal::kWall, Hex(0xFCE1E4), 10); },
+    [] { return content::MakeStripes(Hex(0xE3F1FF), Hex(0xD6EAF8), 14); },
+    [] { return content::MakeChecker(Hex(0xFFF4E0), Hex(0xF8E1C0), 10); }};
+
+const std::function<engine::TexturePtr()> kFloors[] = {
+    [] { return content::MakeWood(pal::kFloor, pal::kFloorDark, 3); },
+    [] { return content::MakeChecker(Hex(0xFFF4E0), Hex(0xF4C7C3), 12); },
+    [] { return content::MakeStripes(Hex(0xC98B55), Hex(0xB07443), 16, true); },
+    [] { return content::MakeNoise(11, Hex(0xF3D9E0), Hex(0xFFFFFF)); }};
+
+const std::function<engine::TexturePtr()> kRugs[] = {
+    [] { return content::MakeSolid(Hex(0xD7CCC8)); },
+    [] { return content::MakeStripes(Hex(0xFAD2D8), Hex(0xFFFFFF), 6); },
+    [] { return content::MakeChecker(Hex(0x8ECAE6), Hex(0xFFF1A8), 6); },
+    [] { return content::MakeStripes(Hex(0x7B4FA0), pal::kGold, 10, true); }};
+
 // The colours of a piece's four looks: plain, friendly, bold, luxurious.
 struct Tones {
     Vec4 main, accent;
 };
 
-GameObject* Look(Transform* piece, int look) {
-    return Group("Upgrade" + std::to_string(look + 1), piece);
-}
-
-GameObject* ShelfLook(Transform* piece, int look) {
+void ShelfLook(Transform* t, int look) {
     static const Tones kTones[] = {{Hex(0xE8C9A0), Hex(0xC9A27A)},
                                    {Hex(0xF7D9A8), Hex(0xFF8FAB)},
                                    {Hex(0x8FD3C8), Hex(0xFFFDF8)},
                                    {Hex(0xFFFDF8), pal::kGold}};
     const Tones& c = kTones[look];
-    GameObject* g = Look(piece, look);
-    Transform* t = &g->transform();
     const float width = 8.0f + 1.5f * look, height = 10.0f + 3.0f * look;
     const int boards = 2 + look;
     Block("SideL", t, Paint(c.main), Vec3(-width * 0.5f, height * 0.5f, 0.0f),
@@ -60,13 +77,10 @@ GameObject* ShelfLook(Transform* piece, int look) {
     if (look == 3)
         Part("Crown", t, UnitSphere(), Paint(pal::kGold), Vec3(0.0f, height + 1.0f, 0.0f),
              Vec3(2.0f));
-    return g;
 }
 
-GameObject* SofaLook(Transform* piece, int look, const Tones* tones) {
+void SofaLook(Transform* t, int look, const Tones* tones) {
     const Tones& c = tones[look];
-    GameObject* g = Look(piece, look);
-    Transform* t = &g->transform();
     const float width = 7.0f + 2.5f * look;
     Block("Seat", t, Paint(c.main), Vec3(0.0f, 1.6f, 0.0f), Vec3(width, 1.6f + 0.3f * look, 4.0f));
     if (look >= 1)
@@ -84,34 +98,26 @@ GameObject* SofaLook(Transform* piece, int look, const Tones* tones) {
             Part("Leg" + std::to_string(i), t, UnitCylinder(), Paint(pal::kGold),
                  Vec3((i % 2 ? 0.45f : -0.45f) * width, 0.4f, (i < 2 ? -1.6f : 1.6f)),
                  Vec3(0.5f, 0.8f, 0.5f));
-    return g;
 }
 
-GameObject* SofaOneLook(Transform* piece, int look) {
+void SofaOneLook(Transform* t, int look) {
     static const Tones kTones[] = {{Hex(0xC0C4CC), Hex(0xA7ABB5)},
                                    {Hex(0xF4A6B8), Hex(0xFAD2D8)},
                                    {Hex(0x2A9D8F), Hex(0xFFD23F)},
                                    {Hex(0x7B4FA0), pal::kGold}};
-    return SofaLook(piece, look, kTones);
+    SofaLook(t, look, kTones);
 }
 
-GameObject* SofaTwoLook(Transform* piece, int look) {
+void SofaTwoLook(Transform* t, int look) {
     static const Tones kTones[] = {{Hex(0xD7CCC8), Hex(0xBCAAA4)},
                                    {Hex(0xFFB38A), Hex(0xFFF1A8)},
                                    {Hex(0x219EBC), Hex(0xFAFAFA)},
                                    {Hex(0xE63946), pal::kGold}};
-    return SofaLook(piece, look, kTones);
+    SofaLook(t, look, kTones);
 }
 
 // The shell's look: plaster, wallpaper, panelling, and gold-trimmed silk.
-GameObject* WallLook(Transform* piece, int look) {
-    static const std::function<engine::TexturePtr()> kPapers[] = {
-        [] { return content::MakeSolid(pal::kWall); },
-        [] { return content::MakeStripes(pal::kWall, Hex(0xFCE1E4), 10); },
-        [] { return content::MakeStripes(Hex(0xE3F1FF), Hex(0xD6EAF8), 14); },
-        [] { return content::MakeChecker(Hex(0xFFF4E0), Hex(0xF8E1C0), 10); }};
-    GameObject* g = Look(piece, look);
-    Transform* t = &g->transform();
+void WallLook(Transform* t, int look) {
     const auto paper = Pattern("wall" + std::to_string(look), kPapers[look]);
     const float midX = (kLeftX + kRightX) * 0.5f, width = kRightX - kLeftX, h = kWallHeight;
     const float depth = kBackZ - kFrontZ, midZ = (kBackZ + kFrontZ) * 0.5f;
@@ -135,35 +141,25 @@ GameObject* WallLook(Transform* piece, int look) {
     if (look == 3)
         Block("Cornice", t, Paint(pal::kGold), Vec3(midX, h - 0.5f, kBackZ - 0.2f),
               Vec3(width, 1.0f, 0.6f));
-    return g;
 }
 
-GameObject* FloorLook(Transform* piece, int look) {
-    static const std::function<engine::TexturePtr()> kFloors[] = {
-        [] { return content::MakeWood(pal::kFloor, pal::kFloorDark, 3); },
-        [] { return content::MakeChecker(Hex(0xFFF4E0), Hex(0xF4C7C3), 12); },
-        [] { return content::MakeStripes(Hex(0xC98B55), Hex(0xB07443), 16, true); },
-        [] { return content::MakeNoise(11, Hex(0xF3D9E0), Hex(0xFFFFFF)); }};
-    GameObject* g = Look(piece, look);
+void FloorLook(Transform* t, int look) {
     const float width = kRightX - kLeftX, depth = kBackZ - kFrontZ;
-    Block("Boards", &g->transform(), Pattern("floor" + std::to_string(look), kFloors[look]),
+    Block("Boards", t, Pattern("floor" + std::to_string(look), kFloors[look]),
           Vec3((kLeftX + kRightX) * 0.5f, -0.25f, (kBackZ + kFrontZ) * 0.5f),
           Vec3(width, 0.5f, depth));
     if (look == 3)  // a gold inlay round the room
-        Block("Inlay", &g->transform(), Paint(pal::kGold), Vec3(-11.0f, 0.02f, 2.0f),
-              Vec3(44.0f, 0.05f, 1.0f));
-    return g;
+        Block("Inlay", t, Paint(pal::kGold), Vec3(-11.0f, 0.02f, 2.0f), Vec3(44.0f, 0.05f, 1.0f));
 }
 
 // Three lamps round the lounge; each look a taller, warmer lamp, the last with globes.
-GameObject* LampLook(Transform* piece, int look) {
+void LampLook(Transform* t, int look) {
     static const Vec4 kShades[] = {Hex(0xFAFAFA), Hex(0xFFF1A8), Hex(0xF8A5C2), pal::kGold};
     static const Vec3 kSpots[] = {
         {-33.0f, 0.0f, -17.0f}, {-33.0f, 0.0f, 8.0f}, {11.0f, 0.0f, 21.0f}};
-    GameObject* g = Look(piece, look);
     const float height = 8.0f + 2.0f * look;
     for (int i = 0; i < 3; ++i) {
-        GameObject* lamp = Group("Lamp" + std::to_string(i), &g->transform(), kSpots[i]);
+        GameObject* lamp = Group("Lamp" + std::to_string(i), t, kSpots[i]);
         Transform* t = &lamp->transform();
         Part("Pole", t, UnitCylinder(), Paint(look == 3 ? pal::kGold : pal::kText),
              Vec3(0.0f, height * 0.5f, 0.0f), Vec3(0.4f, height, 0.4f));
@@ -174,17 +170,14 @@ GameObject* LampLook(Transform* piece, int look) {
             Part("Globe", t, UnitSphere(), Paint(Hex(0xFFFDE7)), Vec3(1.8f, height - 1.5f, 0.0f),
                  Vec3(1.4f));
     }
-    return g;
 }
 
-GameObject* CoffeeTableLook(Transform* piece, int look) {
+void CoffeeTableLook(Transform* t, int look) {
     static const Tones kTones[] = {{Hex(0xC9A27A), Hex(0xA67C52)},
                                    {Hex(0xF7D9A8), Hex(0xFFFDF8)},
                                    {Hex(0xCDE7F7), pal::kGold},
                                    {Hex(0xFAFAFA), pal::kGold}};
     const Tones& c = kTones[look];
-    GameObject* g = Look(piece, look);
-    Transform* t = &g->transform();
     const float across = 4.0f + 1.2f * look;
     Part("Top", t, look == 0 ? UnitBox() : UnitCylinder(), Paint(c.main), Vec3(0.0f, 2.2f, 0.0f),
          Vec3(across, 0.4f, across * (look == 0 ? 0.7f : 1.0f)));
@@ -197,17 +190,14 @@ GameObject* CoffeeTableLook(Transform* piece, int look) {
         for (int i = 0; i < 3; ++i)
             Part("Flower" + std::to_string(i), t, UnitSphere(), Paint(content::ThreadColor(16 + i)),
                  Vec3(-0.4f + 0.4f * i, 4.3f, 0.0f), Vec3(0.8f));
-    return g;
 }
 
-GameObject* BarTableLook(Transform* piece, int look) {
+void BarTableLook(Transform* t, int look) {
     static const Tones kTones[] = {{Hex(0xBCAAA4), Hex(0x8D6E63)},
                                    {Hex(0xFFFDF8), Hex(0x8FD3C8)},
                                    {Hex(0xF4A6B8), Hex(0x5B4B5A)},
                                    {Hex(0x23395B), pal::kGold}};
     const Tones& c = kTones[look];
-    GameObject* g = Look(piece, look);
-    Transform* t = &g->transform();
     const float height = 5.0f + 0.8f * look;
     Part("Top", t, UnitCylinder(), Paint(c.main), Vec3(0.0f, height, 0.0f),
          Vec3(4.0f + 0.6f * look, 0.3f, 4.0f + 0.6f * look));
@@ -223,27 +213,19 @@ GameObject* BarTableLook(Transform* piece, int look) {
     if (look == 3)
         Part("Lamp", t, UnitSphere(), Paint(Hex(0xFFFDE7)), Vec3(0.0f, height + 1.0f, 0.0f),
              Vec3(1.2f));
-    return g;
 }
 
-GameObject* MatLook(Transform* piece, int look) {
-    static const std::function<engine::TexturePtr()> kRugs[] = {
-        [] { return content::MakeSolid(Hex(0xD7CCC8)); },
-        [] { return content::MakeStripes(Hex(0xFAD2D8), Hex(0xFFFFFF), 6); },
-        [] { return content::MakeChecker(Hex(0x8ECAE6), Hex(0xFFF1A8), 6); },
-        [] { return content::MakeStripes(Hex(0x7B4FA0), pal::kGold, 10, true); }};
-    GameObject* g = Look(piece, look);
+void MatLook(Transform* t, int look) {
     const float across = 8.0f + 3.0f * look;
-    Part("Rug", &g->transform(), look == 1 ? UnitCylinder() : UnitBox(),
+    Part("Rug", t, look == 1 ? UnitCylinder() : UnitBox(),
          Pattern("rug" + std::to_string(look), kRugs[look]), Vec3(0.0f, 0.06f, 0.0f),
          Vec3(across, 0.1f, across * 0.75f));
     if (look == 3)  // tassels along both ends
         for (int i = 0; i < 8; ++i)
             for (float end : {-1.0f, 1.0f})
-                Block("Tassel", &g->transform(), Paint(pal::kGold),
+                Block("Tassel", t, Paint(pal::kGold),
                       Vec3(-across * 0.45f + across * 0.9f * i / 7.0f, 0.08f, end * across * 0.4f),
                       Vec3(0.3f, 0.1f, 0.8f));
-    return g;
 }
 
 struct PieceSpec {
@@ -251,7 +233,7 @@ struct PieceSpec {
     const char* caption;
     Vec3 at;
     float yaw;
-    GameObject* (*look)(Transform*, int);
+    void (*look)(Transform*, int);
     std::vector<std::int32_t> prices;
 };
 
@@ -270,7 +252,26 @@ const std::vector<PieceSpec>& Pieces() {
     return kPieces;
 }
 
+// The look's group, built hidden and empty; its parts come when it is first shown.
+GameObject* EmptyLook(Transform* piece, int look, void (*parts)(Transform*, int)) {
+    GameObject* g = Group("Upgrade" + std::to_string(look + 1), piece);
+    g->SetActive(false);
+    g->AddComponent<FurnitureLook>()->build = [parts, look](Transform* t) { parts(t, look); };
+    return g;
+}
+
 }  // namespace
+
+kit::PatternList StoredFurniturePatterns() {
+    const platform::Preferences& prefs = platform::Prefs();
+    auto stage = [&](std::string_view key) {
+        return UpgradeButtonControl::ClampStage(prefs.GetInt(key));
+    };
+    const int wall = stage(keys::Wall), floor = stage(keys::Floor), rug = stage(keys::Mat);
+    return {{"wall" + std::to_string(wall), kPapers[wall]},
+            {"floor" + std::to_string(floor), kFloors[floor]},
+            {"rug" + std::to_string(rug), kRugs[rug]}};
+}
 
 std::vector<Furniture> BuildFurniture(Transform* room) {
     std::vector<Furniture> built;
@@ -280,7 +281,7 @@ std::vector<Furniture> BuildFurniture(Transform* room) {
         Furniture f{std::string(spec.name), spec.caption, {}, spec.prices};
         // All hidden: the upgrade button shows the look of the stored stage when it starts.
         for (int look = 0; look < 4; ++look)
-            f.looks[look] = Hidden(spec.look(&piece->transform(), look));
+            f.looks[look] = Hidden(EmptyLook(&piece->transform(), look, spec.look));
         built.push_back(std::move(f));
     }
     return built;

@@ -43,10 +43,19 @@ constexpr std::array<Wrapping, 8> kWrappings{{
 constexpr float kBoxSize = 2.6f;
 const Vec3 kLidOpen(0.0f, kBoxSize * 1.25f, 0.9f), kLidShut(0.0f, kBoxSize + 0.15f, 0.0f);
 
-engine::MaterialPtr PaperOf(int box) {
+std::string PaperKey(int box) {
+    return "giftpaper" + std::to_string(box);
+}
+
+std::function<engine::TexturePtr()> PaperMaker(int box) {
     const Wrapping& w = kWrappings[static_cast<std::size_t>(box)];
-    return Pattern("giftpaper" + std::to_string(box),
-                   [&] { return content::MakeStripes(w.paper, w.stripe, 6 + box); });
+    return [paper = w.paper, stripe = w.stripe, box] {
+        return content::MakeStripes(paper, stripe, 6 + box);
+    };
+}
+
+engine::MaterialPtr PaperOf(int box) {
+    return Pattern(PaperKey(box), PaperMaker(box));
 }
 
 // The lid comes down from its open tilt and settles on the box.
@@ -160,6 +169,13 @@ void BuildBoxButton(GiftBox& g, Transform* grid, int index) {
 }
 
 }  // namespace
+
+kit::PatternList GiftPaperPatterns() {
+    kit::PatternList papers;
+    for (int box = 0; box < static_cast<int>(kWrappings.size()); ++box)
+        papers.emplace_back(PaperKey(box), PaperMaker(box));
+    return papers;
+}
 
 void BuildGiftBoxModels(const Directors& d, Transform* counterTop) {
     GiftBox& g = *d.giftBox;

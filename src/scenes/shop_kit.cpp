@@ -45,6 +45,13 @@ engine::AnimationClip Bob() {
 
 }  // namespace
 
+namespace {
+// A pattern's material and its picture share the key, on their own shelves.
+std::string PatternKey(std::string_view key) {
+    return "pattern/" + std::string(key);
+}
+}  // namespace
+
 engine::MaterialPtr Paint(Vec4 color) {
     return content::Cache().Material(ColorKey("paint", color), [&] {
         auto m = std::make_shared<engine::Material>("Paint", engine::ShaderKind::Lit);
@@ -54,12 +61,17 @@ engine::MaterialPtr Paint(Vec4 color) {
 }
 
 engine::MaterialPtr Pattern(std::string_view key, const std::function<engine::TexturePtr()>& make) {
-    return content::Cache().Material(std::string("pattern/") + std::string(key), [&] {
+    return content::Cache().Material(PatternKey(key), [&] {
         auto m = std::make_shared<engine::Material>(std::string(key), engine::ShaderKind::Lit);
         m->setColor(Vec4(1.0f));
-        m->setMainTexture(make());
+        m->setMainTexture(content::Cache().Texture(PatternKey(key), make));
         return m;
     });
+}
+
+void PreparePatterns(PatternList patterns) {
+    for (auto& [key, make] : patterns) key = PatternKey(key);
+    content::Cache().PrepareTextures(std::move(patterns));
 }
 
 engine::MeshPtr UnitBox() {

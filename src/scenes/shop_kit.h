@@ -4,6 +4,8 @@
 #include <functional>
 #include <string>
 #include <string_view>
+#include <utility>
+#include <vector>
 
 #include "content/sounds.h"
 #include "engine/audio_source.h"
@@ -26,6 +28,9 @@ using engine::Vec4;
 engine::MaterialPtr Paint(Vec4 color);
 // A lit textured material, made once under its key.
 engine::MaterialPtr Pattern(std::string_view key, const std::function<engine::TexturePtr()>& make);
+// Pictures for Patterns of the same keys made later, started now on a worker.
+using PatternList = std::vector<std::pair<std::string, std::function<engine::TexturePtr()>>>;
+void PreparePatterns(PatternList patterns);
 // Unit shapes from the content cache: a box one unit across, a sphere, cylinder and capsule one
 // unit high, a torus one unit across.
 engine::MeshPtr UnitBox();

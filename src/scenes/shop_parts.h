@@ -55,12 +55,14 @@
 // along x at z 6; customers stand in front of it (z -1) facing the camera behind it.
 #pragma once
 #include <array>
+#include <functional>
 #include <string>
 #include <vector>
 
 #include "engine/game_object.h"
 #include "engine/math.h"
 #include "engine/prefab.h"
+#include "engine/texture.h"
 
 class AdManagerSelection;
 class AdManagerShop;
@@ -112,7 +114,14 @@ struct Room {
 };
 Room BuildRoom(const Directors& d);
 
-// shop_furniture.cpp: the nine pieces, each with its four looks (the first one shown).
+// The pictures the shop's first frame would otherwise paint, by builder: the room's, the gift
+// boxes' papers and the stored furniture looks'. Prepared on a worker during the splash.
+std::vector<std::pair<std::string, std::function<engine::TexturePtr()>>> RoomPatterns();
+std::vector<std::pair<std::string, std::function<engine::TexturePtr()>>> GiftPaperPatterns();
+std::vector<std::pair<std::string, std::function<engine::TexturePtr()>>> StoredFurniturePatterns();
+
+// shop_furniture.cpp: the nine pieces, each with its four looks, hidden and filled when first
+// shown.
 std::vector<Furniture> BuildFurniture(engine::Transform* room);
 
 // shop_camera.cpp: the main camera with its moves and the customer-view pose.

@@ -20,14 +20,19 @@ namespace {
 
 namespace pal = content::shop;
 
+constexpr const char* kCounterWood = "counter-wood";
+
+engine::TexturePtr CounterWood() {
+    return content::MakeWood(pal::kCounter, pal::kShelf);
+}
+
 Transform* BuildCounter(Transform* room) {
     GameObject* counter = Group("Counter", room, Vec3(0.0f, 0.0f, kCounterZ));
     Transform* c = &counter->transform();
     Block("CounterFront", c, Paint(pal::kCounterFront), Vec3(0.0f, 3.3f, 0.0f),
           Vec3(16.0f, 6.6f, 4.0f));
-    Block("CounterTop", c,
-          Pattern("counter-wood", [] { return content::MakeWood(pal::kCounter, pal::kShelf); }),
-          Vec3(0.0f, 6.8f, 0.0f), Vec3(17.0f, 0.5f, 4.6f));
+    Block("CounterTop", c, Pattern(kCounterWood, CounterWood), Vec3(0.0f, 6.8f, 0.0f),
+          Vec3(17.0f, 0.5f, 4.6f));
     Block("CounterStripe", c, Paint(pal::kAwning), Vec3(0.0f, 5.6f, -2.02f),
           Vec3(16.0f, 0.6f, 0.05f));
     GameObject* till =
@@ -140,6 +145,10 @@ void BuildSun() {
 }
 
 }  // namespace
+
+kit::PatternList RoomPatterns() {
+    return {{kCounterWood, CounterWood}};
+}
 
 Room BuildRoom(const Directors& d) {
     Room room;

@@ -68,6 +68,12 @@ void BuildInterface(const shop::Directors& d, const shop::Room& room,
 
 }  // namespace
 
+void PrepareShopTextures() {
+    for (auto list :
+         {shop::RoomPatterns(), shop::GiftPaperPatterns(), shop::StoredFurniturePatterns()})
+        kit::PreparePatterns(std::move(list));
+}
+
 void BuildShopScene() {
     const shop::Directors d = CreateDirectors();
     const shop::Room room = shop::BuildRoom(d);

@@ -8,6 +8,7 @@
 #include "engine/ui/ui.h"
 #include "flow/splash_screen.h"
 #include "scenes/scene_registry.h"
+#include "scenes/shop_scene.h"
 #include "services/idfa_init.h"
 #include "services/push_notif.h"
 #include "services/social_sdk_init.h"
@@ -75,6 +76,7 @@ void BuildSplashScene() {
     camera->AddComponent<engine::Camera>()->backgroundColor = content::shop::kWall;
     GameObject::Create("ScreenResolution")->AddComponent<ScreenResolution>();
     BuildSplashLook();
+    PrepareShopTextures();  // painted while the splash shows
     GameObject* splash = GameObject::Create("SplashScreen");
     auto* screen = splash->AddComponent<SplashScreen>();
     auto* animator = splash->AddComponent<engine::Animator>();

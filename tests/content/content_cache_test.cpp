@@ -1,7 +1,12 @@
-// The content cache: one item per key, made once, even when makers ask it for their parts.
+// The content cache: one item per key, made once, even when makers ask it for their parts, and
+// textures prepared ahead on a worker.
 #include "content/content_cache.h"
 
 #include <gtest/gtest.h>
+
+#include <atomic>
+#include <chrono>
+#include <thread>
 
 #include "content/primitive_meshes.h"
 #include "content/procedural_textures.h"
@@ -64,6 +69,56 @@ TEST(ContentCacheTest, ClearLetsItemsGoAndMakesThemAfresh) {
     EXPECT_EQ(cache.size(), 0u);
     EXPECT_TRUE(old.expired());
     EXPECT_TRUE(cache.Mesh("box", [] { return content::MakeBox(); }));
+}
+
+// Prepared textures are made off the main thread, handed out under their key without the
+// asker's maker running, and made only once even when asked to be prepared again.
+TEST(ContentCacheTest, APreparedTextureIsTakenFromTheWorker) {
+    ContentCache cache;
+    std::atomic<int> made{0};
+    std::thread::id maker;
+    auto makeWood = [&] {
+        ++made;
+        maker = std::this_thread::get_id();
+        return content::MakeWood(engine::Vec4(1.0f), engine::Vec4(0, 0, 0, 1));
+    };
+    cache.PrepareTextures({{"wood", makeWood}, {"dot", [] { return content::MakeSoftDot(); }}});
+    cache.PrepareTextures({{"wood", makeWood}});  // on its way already
+    EXPECT_TRUE(cache.Preparing("wood"));
+    int askerMade = 0;
+    const engine::TexturePtr wood = cache.Texture("wood", [&] {
+        ++askerMade;
+        return engine::TexturePtr();
+    });
+    ASSERT_TRUE(wood);
+    EXPECT_EQ(askerMade, 0);
+    EXPECT_EQ(made.load(), 1);
+    EXPECT_NE(maker, std::this_thread::get_id());
+    EXPECT_FALSE(cache.Preparing("wood"));
+    EXPECT_EQ(cache.Texture("wood", nullptr), wood);
+    const engine::TexturePtr fresh =
+        content::MakeWood(engine::Vec4(1.0f), engine::Vec4(0, 0, 0, 1));
+    EXPECT_EQ(wood->pixels(), fresh->pixels()) << "the same picture as one made here";
+    cache.PrepareTextures({{"wood", makeWood}});  // kept already
+    EXPECT_FALSE(cache.Preparing("wood"));
+    EXPECT_EQ(made.load(), 1);
+}
+
+TEST(ContentCacheTest, APreparedNullFallsBackAndClearWaitsForTheWorker) {
+    ContentCache cache;
+    cache.PrepareTextures({{"none", [] { return engine::TexturePtr(); }}});
+    EXPECT_TRUE(cache.Texture("none", [] { return content::MakeSolid(engine::Vec4(1.0f)); }))
+        << "the asker's maker makes what the worker could not";
+    std::atomic<bool> finished{false};
+    cache.PrepareTextures({{"slow", [&] {
+                                std::this_thread::sleep_for(std::chrono::milliseconds(20));
+                                finished = true;
+                                return content::MakeSolid(engine::Vec4(1.0f));
+                            }}});
+    cache.Clear();
+    EXPECT_TRUE(finished);
+    EXPECT_FALSE(cache.Preparing("slow"));
+    EXPECT_EQ(cache.size(), 0u);
 }
 
 TEST(ContentCacheTest, CacheIsOneForTheProcess) {

@@ -239,7 +239,8 @@ void PrintTo(const StageCase& c, std::ostream* os) {
 
 class FurnitureStageTest : public ShopSceneTest, public ::testing::WithParamInterface<StageCase> {};
 
-TEST_P(FurnitureStageTest, ShowsTheNearestRealLook) {
+// The looks not shown stay empty groups: the shop builds only the stored ones.
+TEST_P(FurnitureStageTest, ShowsTheNearestRealLookAndBuildsOnlyIt) {
     for (const char* piece : kPieces) SetPref(piece, GetParam().stored);
     OpenShop();
     for (const char* piece : kPieces) {
@@ -247,8 +248,10 @@ TEST_P(FurnitureStageTest, ShowsTheNearestRealLook) {
         UpgradeButtonControl* c = PieceControl(piece);
         ASSERT_NE(c, nullptr);
         const std::array looks{c->Upgrade1, c->Upgrade2, c->Upgrade3, c->Upgrade4};
-        for (int look = 0; look < 4; ++look)
+        for (int look = 0; look < 4; ++look) {
             EXPECT_EQ(looks[look]->activeSelf(), look == GetParam().look) << look;
+            EXPECT_EQ(looks[look]->transform().childCount() > 0, look == GetParam().look) << look;
+        }
     }
 }
 
@@ -352,7 +355,12 @@ TEST_F(ShopSceneTest, AFurnitureStepBoughtByVideoInTheUpgradeView) {
     ads().FireReward(kShopUnit);
     StepSeconds(0.7f);
     EXPECT_EQ(Pref("Shelf"), 1);
-    EXPECT_TRUE(PieceControl("Shelf")->Upgrade2->activeSelf());
+    const UpgradeButtonControl* shelf = PieceControl("Shelf");
+    EXPECT_TRUE(shelf->Upgrade2->activeSelf());
+    EXPECT_GT(shelf->Upgrade2->transform().childCount(), 0) << "the next look is built when shown";
+    EXPECT_NE(GameObject::Find("Board2"), nullptr) << "its third board is there to be seen";
+    EXPECT_FALSE(shelf->Upgrade1->activeSelf());
+    EXPECT_EQ(shelf->Upgrade3->transform().childCount(), 0);
     EXPECT_EQ(Pref(keys::MyCash), 0);
 }
 
