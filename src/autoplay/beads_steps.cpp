@@ -86,9 +86,15 @@ bool HookLocked(int k) {
     return FindShown(Prefixed(names::kHookLock) + hook.name) != nullptr;
 }
 
+// Neither the beads step nor the hook panel shows once the hook step is over.
+bool HookStepOver() {
+    return !FindShown(names::kBeadsStep) && !FindShown(names::kBeadsHookUI);
+}
+
 Script PickHook() {
-    co_await Until([] { return FindShown(names::kBeadsHookUI) != nullptr; }, 5.0,
+    co_await Until([] { return FindShown(names::kBeadsHookUI) || HookStepOver(); }, 5.0,
                    "the hook panel never opened");
+    if (!FindShown(names::kBeadsHookUI)) co_return true;  // a charm unlock went on past it
     // A hook already fitted (a rewarded one is fitted at once) only needs the next button.
     if (!FindShown(names::kBeadsNextToCharms)) {
         int k = 1;
@@ -184,6 +190,30 @@ Script Recolour(int slot, int swatch) {
     co_return true;
 }
 
+// --- unlock:hook|charm:NAME ---
+
+// The lock over the item in the beads mode's panels, or empty when it has none there.
+std::string BeadsLock(UnlockKind kind, const std::string& name) {
+    if (kind == UnlockKind::Hook) {
+        for (const auto& hook : scenes::crafting::LockedHooks())
+            if (name == hook.name && hook.locks[1]) return Prefixed(names::kHookLock) + name;
+    } else if (kind == UnlockKind::Charm) {
+        for (const auto& charm : scenes::crafting::Charms())
+            if (name == charm.name && charm.locks[1]) return Prefixed(names::kCharmLock) + name;
+    }
+    return "";
+}
+
+Script OpenCharmPanel() {
+    co_await PickHook();
+    co_await Until(
+        [] { return FindShown(names::kBeadsCharmUI) || FindShown(names::kBeadsShowOffStep); }, 10.0,
+        "neither the charm panel nor the show-off came");
+    if (!FindShown(names::kBeadsCharmUI))
+        co_return Fail("this day hangs no charms (they come on day 6)");
+    co_return true;
+}
+
 std::unique_ptr<AutoplayStep> Scripted(std::function<Script()> make) {
     return std::make_unique<ScriptStep>(std::move(make), 180.0f);
 }
@@ -211,6 +241,23 @@ std::unique_ptr<AutoplayStep> MakeBeads(const StepArgs& args, std::string* error
 
 void RegisterBeadsSteps() {
     RegisterStep("beads", MakeBeads);
+}
+
+Script UnlockInBeads(UnlockKind kind, std::string name) {
+    if (kind == UnlockKind::Sticker) co_return Fail("the beads mode has no stickers");
+    const std::string lock = BeadsLock(kind, name);
+    if (lock.empty()) co_return Fail(name + " has no video lock in the beads mode");
+    co_await OpenBeadsMode();
+    co_await StringBeads();
+    if (kind == UnlockKind::Hook) {
+        co_await Until([] { return FindShown(names::kBeadsHookUI) || HookStepOver(); }, 5.0,
+                       "the hook panel never opened");
+        if (!FindShown(names::kBeadsHookUI)) co_return Fail("the hook panel is over");
+    } else {
+        co_await OpenCharmPanel();
+    }
+    co_await PressLockAndWatch(lock, name);
+    co_return true;
 }
 
 }  // namespace autoplay

@@ -61,8 +61,8 @@ constexpr float kEntryAt = 4.5f;
 constexpr float kSpoutAt = 4.75f;
 constexpr float kDispenserVolumeFrom = 3.9f, kDispenserVolumeTo = 4.9f;
 // The box a tap on drops a bead, right of the thread's top and in front of the touch plane.
-const Vec3 kDispenserBoxAt{2.3f, 1.75f, kSetZ - 0.45f};
-constexpr float kDispenserBoxSize = 0.6f;
+const Vec3 kDispenserBoxAt{2.1f, 1.55f, kSetZ - 0.45f};
+constexpr float kDispenserBoxSize = 0.55f;
 const Vec4 kDispenserColour = Hex(0xFF8FB8);
 
 GameObject* Volume(GameObject* object, Vec3 size, std::string tag = "Untagged") {
