@@ -66,11 +66,23 @@ Script StringBead(int slot) {
     co_return true;
 }
 
-Script StringBeads() {
+// A tap on the dispenser's box drops a bead onto the thread.
+Script DropBead() {
+    co_await TapWhenShown(names::kBeadsDispenserBox, 2.0);
+    co_await WaitSeconds(0.6);  // it falls and settles
+    co_return true;
+}
+
+// From the scroll's slots in turn, or from the dispenser, until the next button shows.
+Script StringBeads(bool fromTheDispenser = false) {
     if (!FindShown(names::kBeadsStep)) co_return true;  // past the beads step already
     co_await WaitSeconds(1.0);                          // the scroll slides in
-    for (int n = 0; n < kMostBeads && !FindShown(names::kBeadsNextToHook); ++n)
-        co_await StringBead(n % kSlots + 1);
+    for (int n = 0; n < kMostBeads && !FindShown(names::kBeadsNextToHook); ++n) {
+        if (fromTheDispenser)
+            co_await DropBead();
+        else
+            co_await StringBead(n % kSlots + 1);
+    }
     co_await Until([] { return FindShown(names::kBeadsNextToHook) != nullptr; }, 3.0,
                    "the thread never filled");
     co_await TapWhenShown(names::kBeadsNextToHook, 2.0);
@@ -158,9 +170,9 @@ Script GetPaid(bool doubled) {
     co_return true;
 }
 
-Script PlayBeads(bool doubled) {
+Script PlayBeads(bool doubled, bool fromTheDispenser = false) {
     co_await OpenBeadsMode();
-    co_await StringBeads();
+    co_await StringBeads(fromTheDispenser);
     co_await PickHook();
     co_await HangCharm();
     co_await GetPaid(doubled);
@@ -229,11 +241,15 @@ bool NumberIn(const std::string& text, int low, int high, int& out) {
 std::unique_ptr<AutoplayStep> MakeBeads(const StepArgs& args, std::string* error) {
     if (args.empty()) return Scripted([] { return PlayBeads(false); });
     if (args.size() == 1 && args[0] == "double") return Scripted([] { return PlayBeads(true); });
+    if (args.size() == 1 && args[0] == "dispenser")
+        return Scripted([] { return PlayBeads(false, true); });
     int slot = 0, swatch = 0;
     if (args.size() == 3 && args[0] == "palette" && NumberIn(args[1], 1, kSlots, slot) &&
         NumberIn(args[2], 1, kSwatches, swatch))
         return Scripted([slot, swatch] { return Recolour(slot, swatch); });
-    *error = "beads takes nothing, double, or palette:SLOT:SWATCH (slot 1 to 12, swatch 1 to 8)";
+    *error =
+        "beads takes nothing, double, dispenser, or palette:SLOT:SWATCH (slot 1 to 12, swatch 1 "
+        "to 8)";
     return nullptr;
 }
 

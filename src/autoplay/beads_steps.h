@@ -1,5 +1,6 @@
-// The plan steps played in the beads mode: beads, beads:double and beads:palette:SLOT:SWATCH,
-// and the beads mode's part of unlock:hook|charm:NAME.
+// The plan steps played in the beads mode: beads, beads:double, beads:dispenser (the thread
+// filled from the dispenser) and beads:palette:SLOT:SWATCH, and the beads mode's part of
+// unlock:hook|charm:NAME.
 #pragma once
 #include <string>
 
