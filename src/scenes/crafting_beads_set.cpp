@@ -215,8 +215,9 @@ GameObject* BuildDispenserBox(Transform* step, const engine::MaterialPtr& beadLo
     GameObject* bead = Part("BeadsDispenserBead", step, content::MakeSphere(0.5f, 16, 10), beadLook,
                             lid, Vec3(0.36f, 0.24f, 0.36f));
     bead->AddComponent<RotateBeads>()->speed = 2.0f;
-    const Vec3 spout = OnThreadInWorld(kSpoutAt);
-    const Vec3 from = kDispenserBoxAt + Vec3(-kDispenserBoxSize * 0.5f, 0.2f, 0.0f);
+    // It ends just right of the thread's top, where the beads come out.
+    const Vec3 spout = OnThreadInWorld(kThreadLength) + Vec3(0.08f, 0.0f, 0.0f);
+    const Vec3 from = kDispenserBoxAt + Vec3(-kDispenserBoxSize * 0.5f, 0.15f, 0.0f);
     const Vec3 along = spout - from;
     Part("BeadsDispenserChute", step, UnitCylinder(), Paint(Hex(0xFFD6E5)), from + along * 0.5f,
          Vec3(0.09f, glm::length(along), 0.09f),
