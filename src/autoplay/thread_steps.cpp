@@ -267,8 +267,10 @@ Script UnlockInPlayedMode(UnlockKind kind, std::string name) {
         case 3:
             co_await UnlockInScoobie(kind, name);
             break;
-        default:
+        case 4:
             co_return Fail("the typing mode has no video locks");
+        default:
+            co_return Fail("no crafting mode is shown to unlock in");
     }
     co_return true;
 }
@@ -291,7 +293,8 @@ bool Known(const ItemList& items, const std::string& name) {
     return false;
 }
 
-// Which item a name is found here; whether it has a lock in the mode played is for that mode.
+// Only the item's name is checked here; whether it has a lock in the mode played is that mode's
+// to say, once it is open.
 std::unique_ptr<AutoplayStep> MakeUnlock(const StepArgs& args, std::string* error) {
     const std::string kind = args.size() == 2 ? args[0] : "";
     const std::string name = args.size() == 2 ? args[1] : "";
