@@ -66,11 +66,23 @@ Script StringBead(int slot) {
     co_return true;
 }
 
-Script StringBeads() {
+// A tap on the dispenser's box drops a bead onto the thread.
+Script DropBead() {
+    co_await TapWhenShown(names::kBeadsDispenserBox, 2.0);
+    co_await WaitSeconds(0.6);  // it falls and settles
+    co_return true;
+}
+
+// From the scroll's slots in turn, or from the dispenser, until the next button shows.
+Script StringBeads(bool fromTheDispenser = false) {
     if (!FindShown(names::kBeadsStep)) co_return true;  // past the beads step already
     co_await WaitSeconds(1.0);                          // the scroll slides in
-    for (int n = 0; n < kMostBeads && !FindShown(names::kBeadsNextToHook); ++n)
-        co_await StringBead(n % kSlots + 1);
+    for (int n = 0; n < kMostBeads && !FindShown(names::kBeadsNextToHook); ++n) {
+        if (fromTheDispenser)
+            co_await DropBead();
+        else
+            co_await StringBead(n % kSlots + 1);
+    }
     co_await Until([] { return FindShown(names::kBeadsNextToHook) != nullptr; }, 3.0,
                    "the thread never filled");
     co_await TapWhenShown(names::kBeadsNextToHook, 2.0);
@@ -86,9 +98,15 @@ bool HookLocked(int k) {
     return FindShown(Prefixed(names::kHookLock) + hook.name) != nullptr;
 }
 
+// Neither the beads step nor the hook panel shows once the hook step is over.
+bool HookStepOver() {
+    return !FindShown(names::kBeadsStep) && !FindShown(names::kBeadsHookUI);
+}
+
 Script PickHook() {
-    co_await Until([] { return FindShown(names::kBeadsHookUI) != nullptr; }, 5.0,
+    co_await Until([] { return FindShown(names::kBeadsHookUI) || HookStepOver(); }, 5.0,
                    "the hook panel never opened");
+    if (!FindShown(names::kBeadsHookUI)) co_return true;  // a charm unlock went on past it
     // A hook already fitted (a rewarded one is fitted at once) only needs the next button.
     if (!FindShown(names::kBeadsNextToCharms)) {
         int k = 1;
@@ -152,9 +170,9 @@ Script GetPaid(bool doubled) {
     co_return true;
 }
 
-Script PlayBeads(bool doubled) {
+Script PlayBeads(bool doubled, bool fromTheDispenser = false) {
     co_await OpenBeadsMode();
-    co_await StringBeads();
+    co_await StringBeads(fromTheDispenser);
     co_await PickHook();
     co_await HangCharm();
     co_await GetPaid(doubled);
@@ -184,6 +202,30 @@ Script Recolour(int slot, int swatch) {
     co_return true;
 }
 
+// --- unlock:hook|charm:NAME ---
+
+// The lock over the item in the beads mode's panels, or empty when it has none there.
+std::string BeadsLock(UnlockKind kind, const std::string& name) {
+    if (kind == UnlockKind::Hook) {
+        for (const auto& hook : scenes::crafting::LockedHooks())
+            if (name == hook.name && hook.locks[1]) return Prefixed(names::kHookLock) + name;
+    } else if (kind == UnlockKind::Charm) {
+        for (const auto& charm : scenes::crafting::Charms())
+            if (name == charm.name && charm.locks[1]) return Prefixed(names::kCharmLock) + name;
+    }
+    return "";
+}
+
+Script OpenCharmPanel() {
+    co_await PickHook();
+    co_await Until(
+        [] { return FindShown(names::kBeadsCharmUI) || FindShown(names::kBeadsShowOffStep); }, 10.0,
+        "neither the charm panel nor the show-off came");
+    if (!FindShown(names::kBeadsCharmUI))
+        co_return Fail("this day hangs no charms (they come on day 6)");
+    co_return true;
+}
+
 std::unique_ptr<AutoplayStep> Scripted(std::function<Script()> make) {
     return std::make_unique<ScriptStep>(std::move(make), 180.0f);
 }
@@ -199,11 +241,15 @@ bool NumberIn(const std::string& text, int low, int high, int& out) {
 std::unique_ptr<AutoplayStep> MakeBeads(const StepArgs& args, std::string* error) {
     if (args.empty()) return Scripted([] { return PlayBeads(false); });
     if (args.size() == 1 && args[0] == "double") return Scripted([] { return PlayBeads(true); });
+    if (args.size() == 1 && args[0] == "dispenser")
+        return Scripted([] { return PlayBeads(false, true); });
     int slot = 0, swatch = 0;
     if (args.size() == 3 && args[0] == "palette" && NumberIn(args[1], 1, kSlots, slot) &&
         NumberIn(args[2], 1, kSwatches, swatch))
         return Scripted([slot, swatch] { return Recolour(slot, swatch); });
-    *error = "beads takes nothing, double, or palette:SLOT:SWATCH (slot 1 to 12, swatch 1 to 8)";
+    *error =
+        "beads takes nothing, double, dispenser, or palette:SLOT:SWATCH (slot 1 to 12, swatch 1 "
+        "to 8)";
     return nullptr;
 }
 
@@ -211,6 +257,23 @@ std::unique_ptr<AutoplayStep> MakeBeads(const StepArgs& args, std::string* error
 
 void RegisterBeadsSteps() {
     RegisterStep("beads", MakeBeads);
+}
+
+Script UnlockInBeads(UnlockKind kind, std::string name) {
+    if (kind == UnlockKind::Sticker) co_return Fail("the beads mode has no stickers");
+    const std::string lock = BeadsLock(kind, name);
+    if (lock.empty()) co_return Fail(name + " has no video lock in the beads mode");
+    co_await OpenBeadsMode();
+    co_await StringBeads();
+    if (kind == UnlockKind::Hook) {
+        co_await Until([] { return FindShown(names::kBeadsHookUI) || HookStepOver(); }, 5.0,
+                       "the hook panel never opened");
+        if (!FindShown(names::kBeadsHookUI)) co_return Fail("the hook panel is over");
+    } else {
+        co_await OpenCharmPanel();
+    }
+    co_await PressLockAndWatch(lock, name);
+    co_return true;
 }
 
 }  // namespace autoplay

@@ -4,8 +4,11 @@
 #include <string>
 
 #include "autoplay/autoplay.h"
+#include "autoplay/beads_steps.h"
 #include "autoplay/pointer_actions.h"
+#include "autoplay/scoobie_unlock_steps.h"
 #include "autoplay/script.h"
+#include "autoplay/unlock_by_video.h"
 #include "engine/engine.h"
 #include "flow/global_level_manager.h"
 #include "flow/scene_map.h"
@@ -213,13 +216,11 @@ Script PlayThread(bool doubled) {
 
 // --- unlock:hook|charm|sticker:NAME ---
 
-enum class Panel { Hook, Charm, Sticker };
-
 // Plays the mode forward until the panel of the item to unlock is open.
-Script OpenPanel(Panel panel) {
+Script OpenPanel(UnlockKind kind) {
     co_await SelectThreads();
     co_await Twist();
-    if (panel == Panel::Hook)
+    if (kind == UnlockKind::Hook)
         co_return DirectorShows(&Gameplay1Manager::hookUI) || Fail("the hook panel is over");
     co_await PickHook();
     co_await Until(
@@ -229,21 +230,48 @@ Script OpenPanel(Panel panel) {
         },
         10.0, "the decorations never came");
     if (FindShown(names::kShowOffStep)) co_return Fail("this day has no charms or stickers");
-    if (panel == Panel::Charm && !FindShown(names::kCharmPanel))
+    if (kind == UnlockKind::Charm && !FindShown(names::kCharmPanel))
         co_await TapWhenShown(names::kCharmTab, 2.0);
-    if (panel == Panel::Sticker && !FindShown(names::kStickerPanel)) {
+    if (kind == UnlockKind::Sticker && !FindShown(names::kStickerPanel)) {
         if (!FindShown(names::kStickerTab)) co_return Fail("this day offers no stickers");
         co_await TapWhenShown(names::kStickerTab, 2.0);
     }
     co_return true;
 }
 
-// `lock` names the lock object over the item.
-Script Unlock(std::string lock, Panel panel) {
-    co_await OpenPanel(panel);
-    co_await TapWhenShown(lock, 2.0);
-    co_await WatchVideo();
-    co_await Until([&lock] { return FindShown(lock) == nullptr; }, 5.0, lock + " stayed locked");
+// The thread mode's panels carry lock 1 of every locked item, named as the item.
+Script UnlockInThread(UnlockKind kind, std::string name) {
+    const char* prefix = kind == UnlockKind::Hook    ? names::kHookLock
+                         : kind == UnlockKind::Charm ? names::kCharmLock
+                                                     : names::kStickerLock;
+    co_await OpenPanel(kind);
+    co_await PressLockAndWatch(prefix + name, name);
+    co_return true;
+}
+
+bool CraftingSceneOpen() {
+    return engine::Engine::Current().activeSceneIndex() == scenes::kCrafting &&
+           GlobalLevelManager::get;
+}
+
+// Each mode has its own panels and locks; the crafting scene says which mode is being played.
+Script UnlockInPlayedMode(UnlockKind kind, std::string name) {
+    co_await Until(CraftingSceneOpen, kPatience, "no crafting mode was opened to unlock in");
+    switch (GlobalLevelManager::get->gameplayType) {
+        case 1:
+            co_await UnlockInThread(kind, name);
+            break;
+        case 2:
+            co_await UnlockInBeads(kind, name);
+            break;
+        case 3:
+            co_await UnlockInScoobie(kind, name);
+            break;
+        case 4:
+            co_return Fail("the typing mode has no video locks");
+        default:
+            co_return Fail("no crafting mode is shown to unlock in");
+    }
     co_return true;
 }
 
@@ -265,25 +293,24 @@ bool Known(const ItemList& items, const std::string& name) {
     return false;
 }
 
+// Only the item's name is checked here; whether it has a lock in the mode played is that mode's
+// to say, once it is open.
 std::unique_ptr<AutoplayStep> MakeUnlock(const StepArgs& args, std::string* error) {
     const std::string kind = args.size() == 2 ? args[0] : "";
     const std::string name = args.size() == 2 ? args[1] : "";
-    std::string lock;
-    Panel panel = Panel::Hook;
+    UnlockKind what = UnlockKind::Hook;
     if (kind == "hook" && Known(scenes::crafting::LockedHooks(), name)) {
-        lock = std::string(names::kHookLock) + name;
+        what = UnlockKind::Hook;
     } else if (kind == "charm" && Known(scenes::crafting::Charms(), name)) {
-        lock = std::string(names::kCharmLock) + name;
-        panel = Panel::Charm;
+        what = UnlockKind::Charm;
     } else if (kind == "sticker" && Known(scenes::crafting::Stickers(), name)) {
-        lock = std::string(names::kStickerLock) + name;
-        panel = Panel::Sticker;
+        what = UnlockKind::Sticker;
     } else {
         *error =
             "unlock needs hook, charm or sticker and the name of a locked one, e.g. unlock:hook:S";
         return nullptr;
     }
-    return Scripted([lock, panel] { return Unlock(lock, panel); });
+    return Scripted([what, name] { return UnlockInPlayedMode(what, name); });
 }
 
 }  // namespace

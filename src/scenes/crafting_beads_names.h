@@ -15,6 +15,8 @@ inline constexpr const char* kBeadSlot = "BeadSlot";
 inline constexpr const char* kBeadsPalette = "BeadsPalette";
 inline constexpr const char* kBeadSwatch = "BeadSwatch";
 inline constexpr const char* kBeadsThreadEntry = "BeadsThreadEntry";
+// The dispenser's box: a tap on it drops a bead onto the thread.
+inline constexpr const char* kBeadsDispenserBox = "BeadsDispenserBox";
 inline constexpr const char* kBeadsHandAnimation = "BeadsHandAnimation";
 // The step buttons and panels.
 inline constexpr const char* kBeadsNextToHook = "NextButtonBeadsToHook";

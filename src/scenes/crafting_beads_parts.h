@@ -75,6 +75,7 @@ struct BeadsSet {
     engine::GameObject* beadsStep = nullptr;
     engine::GameObject* hooksStep = nullptr;
     engine::GameObject* entryEffect = nullptr;
+    engine::GameObject* dispenser = nullptr;  // PropInstanciate
     std::array<engine::GameObject*, beads::kSlots> scrollBeads{};
     engine::GameObject* scrollBeadGroup = nullptr;
     std::array<engine::GameObject*, beads::kHooks> hookTops{}, hookBottoms{};
@@ -90,8 +91,9 @@ void BuildBeadsMode(Directors& d);
 // crafting_beads_set.cpp: the touch plane, the thread with its volumes, the beads' template, the
 // scroll's beads, the dispenser and the backdrop.
 BeadsSet BuildBeadsSet(const Directors& d);
-// A bead as the slots make it: tagged "Beads", a body locked to slide along the thread.
-engine::Prefab BeadTemplate();
+// A bead as the slots make it: tagged "Beads", a body locked to slide along the thread; the
+// dispenser's falls from the start.
+engine::Prefab BeadTemplate(bool falling = false);
 // crafting_beads_ring.cpp: the hooks' halves, the fold and the charm boxes of each hook.
 void BuildBeadsRing(const Directors& d, BeadsSet& set);
 // crafting_beads_show_off.cpp: the hand, the show-off camera and the two picture cameras.

@@ -1,6 +1,7 @@
 // The beads mode's world: the backdrop, the plane the finger's rays land on, the upright thread in
 // BeadscombinedThreadParent with its entry, its top volume, its kinematic zone and the knot the
-// beads stack on, the beads' template, and the twelve beads of the scroll.
+// beads stack on, the beads' template, the twelve beads of the scroll, and the dispenser over the
+// thread's top with the box a tap on drops a bead.
 #include <cmath>
 
 #include "content/content_cache.h"
@@ -10,6 +11,7 @@
 #include "engine/animator.h"
 #include "engine/camera.h"
 #include "engine/deform/tube_mesh.h"
+#include "engine/effects/particle_system.h"
 #include "engine/mesh_filter.h"
 #include "engine/mesh_renderer.h"
 #include "engine/physics/box_collider.h"
@@ -22,6 +24,7 @@
 #include "modes/beads/gameplay2_manager.h"
 #include "modes/beads/instantiated_prop_property.h"
 #include "modes/beads/kenimatic_beads.h"
+#include "modes/beads/prop_instanciate.h"
 #include "modes/beads/rotate_bended_thread.h"
 #include "modes/beads/rotate_ui_beads.h"
 #include "modes/beads/scale_down_beads.h"
@@ -29,6 +32,7 @@
 #include "scenes/crafting_beads_names.h"
 #include "scenes/crafting_parts.h"
 #include "scenes/shop_kit.h"
+#include "shared/rotate_beads.h"
 
 using engine::GameObject;
 using engine::Transform;
@@ -52,6 +56,14 @@ constexpr float kKnotTop = 0.2f;
 constexpr float kStopVolumeAt = 4.05f, kStopVolumeHeight = 0.4f;
 constexpr float kSnapAt = 4.45f;
 constexpr float kEntryAt = 4.5f;
+// The dispenser drops its beads just over the thread's top, inside the entry. Its volume reaches
+// down into the top volume, so beads stacked to the top stop it as they stop the slots.
+constexpr float kSpoutAt = 4.75f;
+constexpr float kDispenserVolumeFrom = 3.9f, kDispenserVolumeTo = 4.9f;
+// The box a tap on drops a bead, right of the thread's top and in front of the touch plane.
+const Vec3 kDispenserBoxAt{2.1f, 1.55f, kSetZ - 0.45f};
+constexpr float kDispenserBoxSize = 0.55f;
+const Vec4 kDispenserColour = Hex(0xFF8FB8);
 
 GameObject* Volume(GameObject* object, Vec3 size, std::string tag = "Untagged") {
     auto* box = object->AddComponent<engine::BoxCollider>();
@@ -63,6 +75,11 @@ GameObject* Volume(GameObject* object, Vec3 size, std::string tag = "Untagged") 
 
 Vec3 OnThread(float height) {
     return Vec3(0.0f, height, kRing);
+}
+
+// A place along the thread as it stands in the beads step, in the world.
+Vec3 OnThreadInWorld(float height) {
+    return kParentAt + OnThread(height);
 }
 
 void BuildBackdrop(Transform* root) {
@@ -187,6 +204,55 @@ void BuildScroll(const Directors& d, BeadsSet& set, Transform* step) {
     d.beads.levels->scrollUI = scroll;
 }
 
+// The box the player taps: a pink crate with a bead turning on its lid, a chute to the thread's
+// top and a "TAP" sign.
+GameObject* BuildDispenserBox(Transform* step, const engine::MaterialPtr& beadLook) {
+    GameObject* box = Block(names::kBeadsDispenserBox, step, Paint(Hex(0xFFD6E5)), kDispenserBoxAt,
+                            Vec3(kDispenserBoxSize));
+    box->tag = "InstantiateBox";
+    box->AddComponent<engine::BoxCollider>()->setIsTrigger(true);  // a target for rays alone
+    const Vec3 lid = kDispenserBoxAt + Vec3(0.0f, kDispenserBoxSize * 0.5f + 0.12f, 0.0f);
+    GameObject* bead = Part("BeadsDispenserBead", step, content::MakeSphere(0.5f, 16, 10), beadLook,
+                            lid, Vec3(0.36f, 0.24f, 0.36f));
+    bead->AddComponent<RotateBeads>()->speed = 2.0f;
+    // It ends just right of the thread's top, where the beads come out.
+    const Vec3 spout = OnThreadInWorld(kThreadLength) + Vec3(0.08f, 0.0f, 0.0f);
+    const Vec3 from = kDispenserBoxAt + Vec3(-kDispenserBoxSize * 0.5f, 0.15f, 0.0f);
+    const Vec3 along = spout - from;
+    Part("BeadsDispenserChute", step, UnitCylinder(), Paint(Hex(0xFFD6E5)), from + along * 0.5f,
+         Vec3(0.09f, glm::length(along), 0.09f),
+         Vec3(0.0f, 0.0f, glm::degrees(std::atan2(-along.x, along.y))));
+    engine::Canvas* sign =
+        WorldCanvas("BeadsDispenserSign", step, kDispenserBoxAt + Vec3(0.0f, 0.0f, -0.31f),
+                    Vec3(0.0f), Vec2(60.0f, 30.0f), 0.01f);
+    Label("Tap", &sign->transform(), {Vec2(0.5f), Vec2(0.0f), Vec2(60.0f, 30.0f)}, "TAP", 22)
+        ->raycastTarget = false;
+    return box;
+}
+
+// The dispenser's beads go onto the thread as the scroll's do, already falling.
+void BuildDispenser(BeadsSet& set, Transform* step) {
+    const Vec3 spout = OnThreadInWorld(kSpoutAt);
+    GameObject* object = Group("PropInstanciate", step, spout);
+    auto* volume = object->AddComponent<engine::BoxCollider>();
+    volume->setIsTrigger(true);
+    volume->setCenter(
+        Vec3(0.0f, (kDispenserVolumeFrom + kDispenserVolumeTo) * 0.5f - kSpoutAt, 0.0f));
+    volume->setSize(Vec3(0.36f, kDispenserVolumeTo - kDispenserVolumeFrom, 0.36f));
+    auto* dispenser = object->AddComponent<PropInstanciate>();
+    dispenser->propToInstanciate = BeadTemplate(true);
+    dispenser->color = kDispenserColour;
+    dispenser->parentThread = set.thread;
+    dispenser->effect = Sparkles("BeadsDispenserSparkle", step, spout, content::shop::kGold, 0.3f)
+                            ->GetComponent<engine::ParticleSystem>();
+    // The lid's bead shows the dispenser's colour through the template's own material.
+    dispenser->propMaterial =
+        std::make_shared<engine::Material>("BeadsDispenserLook", engine::ShaderKind::Lit);
+    dispenser->ChangeColor();
+    BuildDispenserBox(step, dispenser->propMaterial);
+    set.dispenser = object;
+}
+
 }  // namespace
 
 BeadsSet BuildBeadsSet(const Directors& d) {
@@ -205,21 +271,22 @@ BeadsSet BuildBeadsSet(const Directors& d) {
     d.beads.manager->HooksCharmStep = set.hooksStep;
     BuildParent(d, set, &beadsStep->transform());
     BuildScroll(d, set, &beadsStep->transform());
+    BuildDispenser(set, &beadsStep->transform());
     d.beads.manager->voilaSound = Sound("BeadsVoilaSound", root, content::SoundId::Voila);
     d.beads.manager->showOffSound = Sound("BeadsShowOffSound", root, content::SoundId::Ting);
     return set;
 }
 
-engine::Prefab BeadTemplate() {
+engine::Prefab BeadTemplate(bool falling) {
     engine::Prefab prefab;
     prefab.name = "Bead";
-    prefab.build = [] {
+    prefab.build = [falling] {
         GameObject* bead = GameObject::Create("Bead");
         bead->tag = "Beads";
         bead->setLayer(kBeadLayer);
         bead->AddComponent<engine::BoxCollider>()->setSize(Vec3(kBeadSize));
         auto* body = bead->AddComponent<engine::Rigidbody>();
-        body->setUseGravity(false);  // until it goes on the thread
+        body->setUseGravity(falling);  // a slot's bead only once it goes on the thread
         // It slides along the upright thread and stacks, never leaving it.
         body->setConstraints(engine::FreezePositionX | engine::FreezePositionZ |
                              engine::FreezeRotation);

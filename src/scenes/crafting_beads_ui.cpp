@@ -176,7 +176,7 @@ void BuildBeadsStepUI(const Directors& d, const BeadsSet& set, Transform* canvas
     panel->raycastTarget = false;
     g.BeadsUI = &panel->gameObject();
     Hint("BeadsHint", &panel->transform(), Vec2(0.5f, 1.0f), Vec2(0.0f, 20.0f),
-         "Drag beads from the scroll onto the thread");
+         "Drag beads onto the thread, or tap the box");
     GameObject* palette = BuildPalette(set, &panel->transform());
     // The hints go with the beads step's panel.
     auto* stop = set.stop->GetComponent<StopInstanciating>();

@@ -97,6 +97,33 @@ TEST(BeadsEndToEnd, TheDoublePayVideoPaysTwiceAndAPaletteChoiceComesFirst) {
     EXPECT_EQ(DumpPrefs(dir)["MyCash"], 600);
 }
 
+// The share of the picture's pixels with the hue of `colour`, whatever the light on them.
+float ShareOfHue(const engine::Texture& t, engine::Vec4 colour) {
+    const engine::Vec3 want = glm::normalize(engine::Vec3(colour));
+    int near = 0, all = 0;
+    for (int y = 0; y < t.height(); y += 2)
+        for (int x = 0; x < t.width(); x += 2) {
+            const engine::Vec3 c(t.GetPixel(x, y));
+            ++all;
+            if (glm::length(c) > 0.15f && glm::dot(glm::normalize(c), want) > 0.995f) ++near;
+        }
+    return static_cast<float>(near) / static_cast<float>(all);
+}
+
+// A thread filled from the dispenser alone makes a ring in the dispenser's pink, paid as any.
+TEST(BeadsEndToEnd, AThreadFilledFromTheDispenserMakesAPinkRingThatIsPaid) {
+    TempDir dir;
+    const auto run =
+        RunLoomique(HeadlessGame(dir, {"--autoplay", "launch,ask,play:beads,beads:dispenser"}));
+    ASSERT_EQ(run.exitCode, 0) << run.err;
+    EXPECT_EQ(DumpPrefs(dir)["MyCash"], 300);
+    const auto picture = Picture(dir, "1showcase.png");
+    ASSERT_TRUE(picture);
+    const engine::Vec4 pink(1.0f, 0x8F / 255.0f, 0xB8 / 255.0f, 1.0f);
+    EXPECT_GT(ShareOfHue(*picture, pink), 0.005f) << "the dispenser's beads do not show";
+    EXPECT_LT(ShareOfHue(*picture, engine::Vec4(1, 0, 0, 1)), 0.001f) << "a slot's red shows";
+}
+
 TEST(BeadsEndToEnd, AWrongPaletteChoiceIsRefusedBeforeTheGameStarts) {
     TempDir dir;
     const auto run =

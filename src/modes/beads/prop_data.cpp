@@ -40,17 +40,18 @@ void PropData::OnPointerDown(engine::PointerEventData& data) {
     PropColourSelecter::currentBeadIndex = propIndex;
     if (auto* display = RendererBelow(child3dDisplay)) col = display->material()->color();
     pointerDownMousePosition = engine::Vec3(data.position, 0.0f);
-    TakeBead(data.position);
+    TakeBead(data);
 }
 
-void PropData::TakeBead(engine::Vec2 screen) {
-    if (!prefab || !CastThrough(screen)) return;
+void PropData::TakeBead(const engine::PointerEventData& data) {
+    if (!prefab || !CastThrough(data.position)) return;
     engine::Transform* thread = parentThread ? &parentThread->transform() : nullptr;
     engine::GameObject* bead = engine::Instantiate(prefab, hit.point, prefab.rotation, thread);
     bead->transform().setPosition(hit.point);
     bead->transform().setLocalScale(prefab.scale);
     PaintBead(*bead);
     prop = bead;
+    heldBy = data.pointerId;
     thread_mode::Show(avoidMultipleBeadsInstanciate, true);
     ShowScrollModels(false);
 }
@@ -64,9 +65,15 @@ void PropData::PaintBead(engine::GameObject& bead) const {
     material->name = "New" + std::to_string(counter);
 }
 
+// A second finger on this slot, once the first finger's bead is on the thread, takes a bead of its
+// own; the first finger's later moves and release leave that bead alone.
+bool PropData::HeldByAnother(const engine::PointerEventData& data) const {
+    return prop && data.pointerId != heldBy;
+}
+
 void PropData::OnDrag(engine::PointerEventData& data) {
     movingBeads = true;
-    if (!prop) return;
+    if (!prop || HeldByAnother(data)) return;
     if (BeadReachedThread()) {
         if (effect) effect->Play();
         return;
@@ -76,7 +83,8 @@ void PropData::OnDrag(engine::PointerEventData& data) {
     thread_mode::Show(avoidMultipleBeadsInstanciate, true);
 }
 
-void PropData::OnPointerUp(engine::PointerEventData&) {
+void PropData::OnPointerUp(engine::PointerEventData& data) {
+    if (HeldByAnother(data)) return;
     thread_mode::Show(avoidMultipleBeadsInstanciate, false);
     movingBeads = false;
     ShowScrollModels(true);

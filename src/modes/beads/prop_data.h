@@ -30,6 +30,8 @@ class PropData : public engine::Behaviour, public engine::PointerHandler {
     std::uint32_t mask = engine::Physics::kAllLayers;
     engine::Ref<engine::ParticleSystem> effect;
     engine::Ref<engine::GameObject> prop;
+    // The pointer that took the held bead: only its drags and its release move or let go of it.
+    std::int32_t heldBy = 0;
     engine::Vec4 col{1.0f};
     engine::Vec3 pointerDownMousePosition{0.0f};
     engine::Ray castPoint{};
@@ -46,7 +48,8 @@ class PropData : public engine::Behaviour, public engine::PointerHandler {
 
   private:
     bool CastThrough(engine::Vec2 screen);
-    void TakeBead(engine::Vec2 screen);
+    void TakeBead(const engine::PointerEventData& data);
+    bool HeldByAnother(const engine::PointerEventData& data) const;
     void PaintBead(engine::GameObject& bead) const;
     bool BeadReachedThread() const;
     void PutOnThread();

@@ -18,8 +18,9 @@ void PropInstanciate::DropBeadIfBoxTapped() {
     if (!engine::Physics::Raycast(castPoint, hit)) return;
     if (!thread_mode::HitTagged(hit, "InstantiateBox")) return;
     feedback::PlayHaptic(vibrationStatus, platform::HapticType::Selection);
-    engine::GameObject* bead =
-        engine::Instantiate(propToInstanciate, transform().position(), propToInstanciate.rotation);
+    engine::Transform* thread = parentThread ? &parentThread->transform() : nullptr;
+    engine::GameObject* bead = engine::Instantiate(propToInstanciate, transform().position(),
+                                                   propToInstanciate.rotation, thread);
     if (auto* renderer = bead->GetComponentInChildren<engine::MeshRenderer>(true))
         renderer->material()->setColor(color);
     if (effect) effect->Play();

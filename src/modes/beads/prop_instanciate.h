@@ -1,5 +1,5 @@
 // A bead dispenser: a tap on its box drops a bead of the dispenser's colour from its own spot,
-// unless a bead still sits in its volume.
+// unless a bead still sits in its volume. Standing over the thread, it drops the bead onto it.
 #pragma once
 #include <cstdint>
 
@@ -19,6 +19,9 @@ class PropInstanciate : public engine::Behaviour {
     // The material the template's copies share; ChangeColor paints it.
     engine::MaterialPtr propMaterial;
     engine::Vec4 color{1.0f};
+    // The beads go under it, as the scroll's do, so they are merged and removed with the thread;
+    // none leaves them at the root.
+    engine::Ref<engine::GameObject> parentThread;
     bool stopInstantiate = false;
     engine::Ref<engine::ParticleSystem> effect;
     std::int32_t vibrationStatus = 0;

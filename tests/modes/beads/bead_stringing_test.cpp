@@ -520,6 +520,21 @@ TEST_F(DispenserTest, ATapOnTheBoxDropsABeadOfTheDispenserColourFromItsSpot) {
     EXPECT_EQ(Beads().size(), 2u);
 }
 
+// Standing over a thread, the dispenser hangs its beads on it where they were made, as the slots
+// do.
+TEST_F(DispenserTest, ABeadGoesUnderTheThreadWhereItWasMade) {
+    GameObject* thread = GameObject::Create("Thread");
+    thread->transform().setPosition({3, -2, 0});
+    thread->transform().setEulerAngles({-90, 0, 0});
+    dispenser->parentThread = thread;
+    Tap({-3, 0, 0});
+    ASSERT_EQ(Beads().size(), 1u);
+    GameObject* bead = Beads()[0];
+    EXPECT_EQ(bead->transform().parent(), &thread->transform());
+    EXPECT_NEAR(glm::distance(bead->transform().position(), Vec3(3, 0, 0)), 0.0f, 1e-4f);
+    EXPECT_NEAR(bead->transform().eulerAngles().z, 45.0f, 1e-3f);
+}
+
 TEST_F(DispenserTest, ChangeColorPaintsTheTemplatesMaterial) {
     dispenser->ChangeColor();
     EXPECT_EQ(dispenser->propMaterial->color(), kBlue);
