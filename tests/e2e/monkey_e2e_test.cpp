@@ -77,6 +77,16 @@ TEST(MonkeyEndToEnd, SlowStepsBeforeTheMonkeyAreNoHang) {
     EXPECT_NE(run.err.find("monkey: 10 events"), std::string::npos) << run.err;
 }
 
+// Nor may the steps after it: once the monkey is done, its watchdog is too.
+TEST(MonkeyEndToEnd, SlowStepsAfterTheMonkeyAreNoHang) {
+    TempDir dir;
+    const auto run =
+        RunLoomique({"--headless", "--no-render", "--data-dir", dir.str(), "--log-level", "info",
+                     "--autoplay", "launch,monkey:1:10,wait:6,quit"});
+    EXPECT_EQ(run.exitCode, 0) << run.err;
+    EXPECT_EQ(run.err.find("no frame completed"), std::string::npos) << run.err;
+}
+
 TEST(MonkeyEndToEnd, BadMonkeyPlansExitWith2) {
     for (const char* plan : {"monkey", "monkey:1", "monkey:x:10", "monkey:1:0", "monkey:1:2:3"}) {
         SCOPED_TRACE(plan);
