@@ -10,11 +10,12 @@
 #include <fstream>
 #include <span>
 #include <string>
-#include <system_error>
 #include <string_view>
+#include <system_error>
 #include <vector>
 
 #include "app/launch_options.h"
+#include "autoplay/autoplay.h"
 #include "engine/png.h"
 #include "platform/icu_clock.h"
 #include "platform/json_settings.h"
@@ -65,6 +66,15 @@ inline void CommandLine(const std::uint8_t* data, std::size_t size) {
     std::vector<const char*> argv;
     for (const std::string& arg : args) argv.push_back(arg.c_str());
     (void)app::ParseCommandLine(static_cast<int>(argv.size()), argv.data());
+}
+
+// The scripted player's plan as --autoplay reads it, before any scene runs: the step lookup, each
+// step's argument checks and the steps it builds. A refused plan must say why: a step that turns
+// its arguments away without a reason leaves the line ending in "': ".
+inline void AutoplayPlan(const std::uint8_t* data, std::size_t size) {
+    std::string error;
+    const auto plan = autoplay::Autoplay::Parse(Text(data, size), &error);
+    if (!plan && (error.empty() || error.ends_with("': "))) __builtin_trap();
 }
 
 }  // namespace fuzz

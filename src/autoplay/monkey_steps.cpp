@@ -1,19 +1,15 @@
 #include "autoplay/monkey_steps.h"
 
 #include <algorithm>
-#include <atomic>
 #include <charconv>
-#include <chrono>
-#include <cstdio>
-#include <cstdlib>
 #include <deque>
 #include <memory>
 #include <optional>
 #include <random>
 #include <set>
-#include <thread>
 
 #include "autoplay/autoplay.h"
+#include "autoplay/frame_watchdog.h"
 #include "autoplay/pointer_actions.h"
 #include "engine/engine.h"
 #include "engine/input.h"
@@ -27,32 +23,6 @@ namespace autoplay {
 namespace {
 
 using engine::PointerEvent;
-using Clock = std::chrono::steady_clock;
-
-constexpr auto kHangAfter = std::chrono::seconds(5);
-constexpr int kExitHung = 1;  // as a failed plan
-
-// Ends the process when the frame loop stops coming back: a hang would otherwise never end.
-class Watchdog {
-  public:
-    Watchdog()
-        : thread_([this](std::stop_token stop) {
-              while (!stop.stop_requested()) {
-                  std::this_thread::sleep_for(std::chrono::milliseconds(100));
-                  if (Clock::now() - Clock::time_point(Clock::duration(last_.load())) > kHangAfter)
-                      Bite();
-              }
-          }) {}
-    void Fed() { last_ = Clock::now().time_since_epoch().count(); }
-
-  private:
-    [[noreturn]] static void Bite() {
-        std::fputs("loomique: monkey: no frame completed for 5 s (hang)\n", stderr);
-        std::_Exit(kExitHung);
-    }
-    std::atomic<Clock::rep> last_{Clock::now().time_since_epoch().count()};
-    std::jthread thread_;
-};
 
 // One tick of a gesture: an event to queue, or nothing (the finger stays where it is).
 using Beat = std::optional<PointerEvent>;
@@ -63,7 +33,7 @@ class MonkeyStep : public AutoplayStep {
 
     StepStatus Tick() override {
         // Started on the first tick: the steps before this one have their own timeouts.
-        if (!watchdog_) watchdog_ = std::make_unique<Watchdog>();
+        if (!watchdog_) watchdog_ = std::make_unique<FrameWatchdog>();
         watchdog_->Fed();
         scenes_.insert(engine::Engine::Current().activeSceneIndex());
         if (beats_.empty()) {
@@ -141,6 +111,8 @@ class MonkeyStep : public AutoplayStep {
     }
 
     StepStatus Finish() {
+        // The steps after this one keep their own timeouts, and may take longer than 5 s.
+        watchdog_.reset();
         std::string scenes;
         for (int scene : scenes_) scenes += " " + std::to_string(scene);
         platform::LogInfo("monkey: " + std::to_string(sent_) + " events in scenes" + scenes);
@@ -152,7 +124,7 @@ class MonkeyStep : public AutoplayStep {
     long sent_ = 0;
     std::deque<Beat> beats_;
     std::set<int> scenes_;
-    std::unique_ptr<Watchdog> watchdog_;
+    std::unique_ptr<FrameWatchdog> watchdog_;
 };
 
 bool ParseCount(const std::string& text, std::uint64_t* out) {

@@ -57,6 +57,13 @@ bool ValidDate(int year, int month, int day) {
                .ok();
 }
 
+// Whether an instant this many seconds from 1970 fits a TimePoint (about 292 years either side, in
+// nanoseconds): one beyond would overflow and come out as some other date.
+bool Representable(double seconds) {
+    const double limit = std::chrono::duration<double>(TimePoint::duration::max()).count();
+    return std::abs(seconds) < limit;
+}
+
 }  // namespace
 
 struct IcuClock::Culture {
@@ -146,7 +153,7 @@ std::optional<TimePoint> IcuClock::ParseGeneral(std::string_view text) const {
     const UDate parsed = culture_->format->parse(input, position);
     // The whole text must be one date: a prefix that happens to parse is not enough.
     if (position.getErrorIndex() >= 0 || position.getIndex() != input.length() ||
-        !std::isfinite(parsed)) {
+        !std::isfinite(parsed) || !Representable(parsed / 1000.0)) {
         return std::nullopt;
     }
     return TimePoint(std::chrono::duration_cast<TimePoint::duration>(
@@ -180,6 +187,7 @@ std::optional<TimePoint> ParseIsoLocal(std::string_view text) {
     local.tm_sec = *second;
     local.tm_isdst = -1;  // let the zone rules decide
     const std::time_t seconds = std::mktime(&local);
+    if (!Representable(static_cast<double>(seconds))) return std::nullopt;
     return std::chrono::system_clock::from_time_t(seconds);
 }
 

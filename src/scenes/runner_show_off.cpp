@@ -1,117 +1,34 @@
-// The win's show-off: the pearl bracelet of the run turning slowly on a cushion, on a stage far
-// from the track, its own camera over the whole screen, and the two picture cameras that frame
-// it for the showcase and share pictures.
-#include <cmath>
-#include <string>
-
-#include "content/content_cache.h"
+// The win's show-off: the pearl bracelet of the run, in the show-off the pop-it scene shares.
 #include "content/palette.h"
-#include "content/primitive_meshes.h"
-#include "engine/camera.h"
 #include "modes/runner/mini_game_ui_manager.h"
 #include "modes/runner/show_off_pearl_materials.h"
+#include "scenes/pearl_show_off.h"
 #include "scenes/runner_names.h"
 #include "scenes/runner_parts.h"
-#include "scenes/shop_kit.h"
-#include "shared/rotate_beads.h"
-#include "shop/screenshot_handler.h"
 
-using engine::GameObject;
-using engine::Transform;
 using engine::Vec2;
 using engine::Vec3;
-using engine::Vec4;
-using namespace scenes::kit;
 
 namespace scenes::runner {
-namespace {
-
-using content::Hex;
-
-constexpr int kBraceletPearls = 26;
-constexpr float kRingRadius = 2.3f;
-const Vec4 kBackdrop = Hex(0xFFD6E5);
-
-// The string, its clasp, then the pearls: the order the show-off's dressing relies on.
-GameObject* BuildBracelet(Transform* stage, Vec3 centre) {
-    // The spin turns about its own right axis, which faces the cameras.
-    GameObject* spin = Group("BraceletSpin", stage, centre);
-    spin->transform().setEulerAngles(Vec3(0.0f, 68.0f, 0.0f));
-    spin->AddComponent<RotateBeads>()->speed = 0.35f;
-    GameObject* thread = Group("PearlBracelet", &spin->transform());
-    Transform* t = &thread->transform();
-    engine::MeshPtr string = content::Cache().Mesh(
-        "runner/string", [] { return content::MakeTorus(kRingRadius, 0.05f, 64, 8); });
-    Part("String", t, string, NamedPaint("BraceletString", Hex(0xF2B8C6)), Vec3(0.0f), Vec3(1.0f),
-         Vec3(0.0f, 0.0f, 90.0f));
-    Block("Clasp", t, NamedPaint("BraceletClasp", content::shop::kGold),
-          Vec3(0.0f, -kRingRadius, 0.0f), Vec3(0.3f, 0.25f, 0.55f));
-    for (int i = 0; i < kBraceletPearls; ++i) {
-        // Leaves a gap at the bottom where the clasp sits.
-        const float a = glm::radians(-90.0f + 360.0f * (static_cast<float>(i) + 0.75f) /
-                                                  (static_cast<float>(kBraceletPearls) + 0.5f));
-        Part("BraceletPearl" + std::to_string(i + 1), t, UnitSphere(),
-             NamedPaint("PearlPlain1", Hex(0xFFF8EE)),
-             Vec3(0.0f, kRingRadius * std::sin(a), kRingRadius * std::cos(a)), Vec3(0.55f));
-    }
-    return thread;
-}
-
-engine::Camera* Lens(std::string name, Transform* stage, Vec3 at, Vec3 lookAt, float fov,
-                     float depth) {
-    GameObject* object = Group(std::move(name), stage, at);
-    object->transform().LookAt(lookAt);
-    auto* camera = object->AddComponent<engine::Camera>();
-    camera->fieldOfView = fov;
-    camera->nearClipPlane = 0.5f;
-    camera->farClipPlane = 60.0f;
-    camera->depth = depth;
-    camera->backgroundColor = kBackdrop;
-    return camera;
-}
-
-void BuildPictureCameras(Transform* stage, Vec3 centre) {
-    engine::Camera* showcase =
-        Lens("ShowcaseCamera", stage, centre + Vec3(0.0f, 0.6f, -9.0f), centre, 38.0f, -2.0f);
-    showcase->gameObject().AddComponent<ScreenshotHandler>()->screenshotCamera = showcase;
-    engine::Camera* share = Lens("ShareCamera", stage, centre + Vec3(0.0f, 0.3f, -11.5f),
-                                 centre + Vec3(0.0f, -0.6f, 0.0f), 44.0f, -3.0f);
-    share->gameObject().AddComponent<ShareScreenshotCamera>()->shareScreenshotCamera = share;
-}
-
-// A soft wall, a velvet cushion and a little confetti behind the bracelet.
-void BuildStage(Transform* stage, Vec3 centre) {
-    Block("ShowOffWall", stage, NamedPaint("ShowOffWall", kBackdrop),
-          centre + Vec3(0.0f, 0.0f, 7.0f), Vec3(80.0f, 60.0f, 0.5f));
-    Part("Cushion", stage, UnitSphere(), NamedPaint("Cushion", Hex(0xC8A8E9)),
-         centre + Vec3(0.0f, -kRingRadius - 0.6f, 0.8f), Vec3(7.0f, 1.4f, 3.0f));
-    Sparkles("Confetti", stage, centre + Vec3(0.0f, 3.5f, -1.0f), content::shop::kGold, 0.5f)
-        ->SetActive(true);
-}
-
-// Words over the show-off, so the win reads as the player's own bracelet.
-void BuildCaption(GameObject* showOff) {
-    engine::Canvas* canvas = ScreenCanvas("ShowOffCanvas", 3);
-    canvas->transform().SetParent(&showOff->transform(), false);
-    Label("Caption", &canvas->transform(),
-          {Vec2(0.5f, 1.0f), Vec2(0.0f, -200.0f), Vec2(400.0f, 70.0f)}, "YOUR PEARL BRACELET!", 34,
-          Hex(0xE0607E))
-        ->raycastTarget = false;
-}
-
-}  // namespace
 
 void BuildShowOff(const Directors& d) {
-    GameObject* showOff = Hidden(GameObject::Create(runner_names::kShowOff));
-    Transform* stage = &showOff->transform();
-    const Vec3 centre = kShowOffAt;
-    d.showOff->thread = BuildBracelet(stage, centre);
-    BuildStage(stage, centre);
-    Lens("ShowOffCamera", stage, centre + Vec3(0.0f, 1.8f, -19.0f),
-         centre + Vec3(0.0f, -0.7f, 0.0f), 40.0f, 1.0f);
-    BuildPictureCameras(stage, centre);
-    BuildCaption(showOff);
-    d.ui->showOff = showOff;
+    const PearlShowOffParts parts = BuildPearlShowOff(
+        kShowOffAt, {.name = runner_names::kShowOff,
+                     .paint = NamedPaint,
+                     .stringMesh = "runner/string",
+                     .pearls = 26,
+                     .pearlPaint = "PearlPlain1",
+                     .pearlSize = 0.55f,
+                     .backdrop = content::Hex(0xFFD6E5),
+                     .cushion = content::Hex(0xC8A8E9),
+                     .bubbles = {},
+                     .cameraAt = Vec3(0.0f, 1.8f, -19.0f),
+                     .cameraLooksAt = Vec3(0.0f, -0.7f, 0.0f),
+                     .caption = "YOUR PEARL BRACELET!",
+                     .captionAt = {Vec2(0.5f, 1.0f), Vec2(0.0f, -200.0f), Vec2(400.0f, 70.0f)},
+                     .captionSize = 34});
+    d.showOff->thread = parts.bracelet;
+    d.ui->showOff = parts.showOff;
 }
 
 }  // namespace scenes::runner

@@ -7,17 +7,10 @@
 #include <iterator>
 
 #include "../../fuzz/fuzz_targets.h"
-#include "autoplay/autoplay.h"
 
 namespace {
 
 namespace fs = std::filesystem;
-
-// The scripted player's plan, as --autoplay reads it.
-void AutoplayPlan(const std::uint8_t* data, std::size_t size) {
-    std::string error;
-    (void)autoplay::Autoplay::Parse(fuzz::Text(data, size), &error);
-}
 
 struct Target {
     const char* corpus;
@@ -50,7 +43,7 @@ INSTANTIATE_TEST_SUITE_P(Targets, FuzzCorpus,
                                            Target{"last_time", fuzz::LastTime},
                                            Target{"settings", fuzz::Settings},
                                            Target{"command_line", fuzz::CommandLine},
-                                           Target{"autoplay_plan", AutoplayPlan}),
+                                           Target{"autoplay_plan", fuzz::AutoplayPlan}),
                          [](const auto& info) { return std::string(info.param.corpus); });
 
 }  // namespace

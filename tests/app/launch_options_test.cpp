@@ -73,6 +73,7 @@ TEST(LaunchOptions, BadValuesAreOneLineErrorsWithExitCode2) {
         {"--set-text", "NoEquals"},
         {"--now", "tomorrow"},
         {"--now", "2026-02-30T10:00"},
+        {"--now", "0026-09-30T10:00"},  // beyond what the clock can hold
         {"--log-level", "loud"},
         {"--autoplay", ""},
         {"--frobnicate"},

@@ -67,15 +67,32 @@ TEST(MonkeyEndToEnd, TheSameSeedPlaysTheSameGame) {
     EXPECT_EQ(analytics[0], analytics[1]);
 }
 
-// The watchdog watches the monkey's own frames: steps before it may take longer than 5 s.
-TEST(MonkeyEndToEnd, SlowStepsBeforeTheMonkeyAreNoHang) {
+// The watchdog watches the monkey's own frames: steps before it or after it may take longer than
+// 5 s of wall time (these run without --fixed-dt, so a wait of 6 s takes 6 s).
+struct SlowStep {
+    const char* name;
+    const char* plan;
+};
+
+void PrintTo(const SlowStep& s, std::ostream* os) {
+    *os << s.name;
+}
+
+class SlowStepsAroundTheMonkey : public ::testing::TestWithParam<SlowStep> {};
+
+TEST_P(SlowStepsAroundTheMonkey, AreNoHang) {
     TempDir dir;
-    const auto run =
-        RunLoomique({"--headless", "--no-render", "--data-dir", dir.str(), "--log-level", "info",
-                     "--autoplay", "launch,wait:6,monkey:1:10,quit"});
+    const auto run = RunLoomique({"--headless", "--no-render", "--data-dir", dir.str(),
+                                  "--log-level", "info", "--autoplay", GetParam().plan});
     EXPECT_EQ(run.exitCode, 0) << run.err;
     EXPECT_NE(run.err.find("monkey: 10 events"), std::string::npos) << run.err;
+    EXPECT_EQ(run.err.find("no frame completed"), std::string::npos) << run.err;
 }
+
+INSTANTIATE_TEST_SUITE_P(Plans, SlowStepsAroundTheMonkey,
+                         ::testing::Values(SlowStep{"Before", "launch,wait:6,monkey:1:10,quit"},
+                                           SlowStep{"After", "launch,monkey:1:10,wait:6,quit"}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST(MonkeyEndToEnd, BadMonkeyPlansExitWith2) {
     for (const char* plan : {"monkey", "monkey:1", "monkey:x:10", "monkey:1:0", "monkey:1:2:3"}) {

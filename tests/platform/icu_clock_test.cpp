@@ -99,6 +99,8 @@ TEST(IcuClockTest, TextThatIsNotExactlyTheGeneralFormIsRefused) {
         "05.03.24 14:07:09 UTC",         // another culture's form
         "\xff\xfe\xfd not utf-8",
         std::string(10000, '9'),
+        "3/5/2426 2:07:09\u202FPM UTC",  // a date beyond what the clock can hold
+        "3/5/-2426 2:07:09\u202FPM UTC",
     };
     for (const std::string& text : bad) {
         EXPECT_EQ(clock.ParseGeneral(text), std::nullopt) << text;
@@ -189,6 +191,8 @@ TEST_F(ParseIsoLocalTest, RefusesMalformedOrOutOfRangeText) {
         "2024-01-01T23:60",
         "2024-01-01T23:59:60",
         "0000-01-01T00:00",
+        "2426-03-01T10:00",  // beyond what the clock can hold
+        "1600-03-01T10:00",
         "abcd-ef-ghTij:kl",
         "2024-07-01T12:00 ",
     };
