@@ -169,7 +169,14 @@ Script PullTight(int knot) {
     co_return true;
 }
 
+// An unlock played on to the hook, charm or sticker panel leaves the weaving done already.
+bool PastWeaving() {
+    return FindShown(names::kScoobieHookPanel) || FindShown(names::kScoobieCharmPanel) ||
+           FindShown(names::kScoobieStickerPanel) || FindShown(names::kScoobieShowOffStep);
+}
+
 Script Weave() {
+    if (PastWeaving()) co_return true;
     co_await Until([] { return FindShown(names::kScoobieLoopStep) != nullptr; }, 5.0,
                    "the weaving never opened");
     co_await WaitSeconds(2.0);  // the camera's move to the weaving table
@@ -241,10 +248,13 @@ Script DragOnto(GameObject* item, GameObject* holder, std::string what) {
 Script Decorate() {
     co_await Until(
         [] {
-            return FindShown(names::kScoobieCharmPanel) || FindShown(names::kScoobieShowOffStep);
+            return FindShown(names::kScoobieCharmPanel) || FindShown(names::kScoobieStickerPanel) ||
+                   FindShown(names::kScoobieShowOffStep);
         },
         10.0, "neither the charm panel nor the show-off came");
     if (FindShown(names::kScoobieShowOffStep)) co_return true;  // days 1 to 5 skip it
+    // A sticker unlock leaves the sticker tab open; the charm goes on first.
+    if (!FindShown(names::kScoobieCharmPanel)) co_await TapWhenShown(names::kScoobieCharmTab, 2.0);
     co_await DragOnto(
         FirstOpenChoice(scenes::crafting::Charms(), names::kCharmChoice, names::kCharmLock),
         Holder(std::string(names::kScoobieCharmHolder) + "2"), "the first open charm");

@@ -47,16 +47,19 @@ TEST(UnlockEndToEnd, ABeadsCharmUnlockedOnDaySixIsStoredAndTheDaysPayFollows) {
     EXPECT_EQ(StoredInt(prefs, keys::MyCash), 550);
 }
 
-TEST(UnlockEndToEnd, OnDayElevenAScoobieHookAndStickerAreUnlockedOnTheWay) {
+TEST(UnlockEndToEnd, OnDayElevenAScoobieHookAndStickerAreUnlockedOnTheWayAndTheCordIsPaid) {
     TempDir dir;
     const auto run = RunLoomique(
         HeadlessGame(dir, {"--set", "ScoobieGameplay=1", "--set", "CurrentLevel=11", "--autoplay",
-                           "launch,ask,play:scoobie,unlock:hook:S,unlock:sticker:Sweet"}));
+                           "launch,ask,play:scoobie,unlock:hook:S,unlock:sticker:Sweet,scoobie"}));
     ASSERT_EQ(run.exitCode, 0) << run.err;
     const auto prefs = DumpPrefs(dir);
     EXPECT_EQ(StoredInt(prefs, keys::SHook), 1);
     EXPECT_EQ(StoredInt(prefs, keys::SweetSticker), 1);
     EXPECT_EQ(Read(prefs, keys::LipSticker), 0);
+    // The weaving is behind it already: the scoobie step goes on from the open sticker panel.
+    EXPECT_EQ(StoredInt(prefs, keys::CurrentLevel), 12);
+    EXPECT_EQ(StoredInt(prefs, keys::MyCash), 800);
 }
 
 TEST(UnlockEndToEnd, AScoobieHookUnlockedOnTheWayIsFittedAndTheCordIsPaid) {
