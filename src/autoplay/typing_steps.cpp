@@ -16,6 +16,7 @@
 #include "modes/typing/keyboard_printing.h"
 #include "modes/typing/pearl_data.h"
 #include "modes/typing/stop_insatanciating_pearls.h"
+#include "platform/services.h"
 #include "scenes/crafting_typing_names.h"
 #include "scenes/crafting_typing_parts.h"
 
@@ -64,7 +65,10 @@ Script OpenTyping() {
     co_await Until(InTyping, kPatience, "the typing mode never opened");
     // Days 6 and 11 open with news of the charms or the stickers; the player reads and closes it.
     for (const char* ok : {names::kUnlockCharmsOk, names::kUnlockStickersOk})
-        if (FindShown(ok)) co_await TapWhenShown(ok, 1.0);
+        if (FindShown(ok)) {
+            co_await TapWhenShown(ok, 1.0);
+            platform::LogInfo(std::string("typing: read the prompt and tapped ") + ok);
+        }
     co_await WaitSeconds(0.5);
     co_return true;
 }
