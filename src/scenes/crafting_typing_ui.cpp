@@ -8,6 +8,7 @@
 #include "engine/ui/canvas.h"
 #include "modes/beads/prop_colour_selecter.h"
 #include "modes/scoobie/self_destruct_ui.h"
+#include "modes/typing/chosen_pearl_marker.h"
 #include "modes/typing/g4_level_manager.h"
 #include "modes/typing/gameplay4_manager.h"
 #include "modes/typing/keyboard_printing.h"
@@ -96,6 +97,17 @@ engine::Button* NextButton(std::string name, Transform* canvas, Vec2 anchor, Vec
 // The palette's swatches: the bead colours the game offers, chosen to show on a pale pearl.
 constexpr std::array<int, kPearlSwatches> kSwatchColours{0, 3, 4, 6, 10, 11, 14, 16};
 
+// A gold ring round the scroll pearl the swatches will tint, shown while the palette is open.
+void MarkChosenPearl(const TypingSet& set, Transform* ui, GameObject* palette) {
+    Transform* scroll = set.scrollPearls[0]->transform().parent();
+    GameObject* ring = Hidden(Part("ChosenPearlRing", scroll, UnitTorus(), Paint(Hex(0xF4C95D)),
+                                   Vec3(0.0f), Vec3(2.8f), Vec3(90.0f, 0.0f, 0.0f)));
+    auto* marker = ui->gameObject().AddComponent<ChosenPearlMarker>();
+    marker->palette = palette;
+    marker->ring = ring;
+    marker->pearls.assign(set.scrollPearls.begin(), set.scrollPearls.end());
+}
+
 // The palette opens from its button, between the thread and the scroll; a swatch tints the pearl
 // last touched on the scroll, so the pearls taken from it afterwards come in that colour.
 void BuildPalette(const TypingSet& set, Transform* ui) {
@@ -119,6 +131,7 @@ void BuildPalette(const TypingSet& set, Transform* ui) {
         for (std::size_t k = 0; k < set.scrollPearls.size(); ++k)
             selecter->scroll3dUImodels[k] = set.scrollPearls[k];
     }
+    MarkChosenPearl(set, ui, shown);
     MakeButton(names::kPearlPaletteButton, ui,
                {Vec2(0.0f, 0.0f), Vec2(90.0f, 120.0f), Vec2(150.0f, 70.0f)}, "\U0001F3A8 COLOUR",
                pal::kButtonAlt, SetShown(shown, true), 24);

@@ -13,6 +13,7 @@
 #include "flow/saved_keys.h"
 #include "flow/scene_map.h"
 #include "modes/beads/prop_colour_selecter.h"
+#include "modes/typing/chosen_pearl_marker.h"
 #include "modes/typing/g4_level_manager.h"
 #include "modes/typing/gameplay4_manager.h"
 #include "modes/typing/keyboard_printing.h"
@@ -108,6 +109,7 @@ TEST_F(TypingSceneTest, EveryTypingFieldReachesARealObject) {
     ExpectAllWired<KeyboardPrinting>();
     ExpectAllWired<PearlData>(6);
     ExpectAllWired<StopInsatanciatingPearls>();
+    ExpectAllWired<ChosenPearlMarker>();
 }
 
 TEST_F(TypingSceneTest, TheThreadAndTheBraceletsHoldTheirChildrenWhereTheDirectorReadsThem) {
@@ -192,12 +194,20 @@ TEST_F(TypingSceneTest, ASwatchTintsThePearlChosenOnTheScrollAndThePearlsItHands
     EXPECT_FALSE(palette->activeSelf());
     Tap(std::string(names::kPearlSlot) + "2");
     EXPECT_EQ(PropColourSelecter::currentBeadIndex, 2);
+    const auto* marker = engine::FindObjectsOfType<ChosenPearlMarker>(true).at(0);
+    EXPECT_FALSE(marker->ring->activeSelf());
     Tap(names::kPearlPaletteButton);
     ASSERT_TRUE(palette->activeInHierarchy());
+    Step();
+    // While the palette is open a ring shows which pearl it will tint.
+    ASSERT_TRUE(marker->ring->activeInHierarchy());
+    EXPECT_EQ(marker->ring->transform().position(),
+              GameObject::Find("ScrollPearl2")->transform().position());
     Tap(Swatch(3));
     const engine::Vec4 chosen = scenes::crafting::PearlSwatchColour(3);
     EXPECT_EQ(ScrollTint(2), chosen);
     EXPECT_FALSE(palette->activeSelf());
+    EXPECT_FALSE(marker->ring->activeSelf());
     for (int slot : {1, 3, 4, 5, 6}) EXPECT_EQ(ScrollTint(slot), engine::Vec4(1.0f)) << slot;
     StringPearl(2);
     StringPearl(1);
