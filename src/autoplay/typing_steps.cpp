@@ -79,6 +79,7 @@ Script StringPearls() {
     co_await TapWhenShown(names::kNextButtonToTyping, 3.0);
     co_await Until([] { return FindShown(names::kTypingKeyboard) != nullptr; }, 3.0,
                    "the keyboard never opened");
+    co_await WaitSeconds(1.0);  // the thread comes forward above the keys
     co_return true;
 }
 

@@ -243,6 +243,9 @@ void BuildTypingInterface(const Directors& d, TypingSet& set) {
                                 "Only 8 letters fit!", 30, Hex(0xD62246));
     limit->gameObject().AddComponent<SelfDestructUI>()->delay = 1.5f;
     keys.maxCharacter = Hidden(&limit->gameObject());
+    Label("TypingHint", panel, {Vec2(0.5f, 1.0f), Vec2(80.0f, 300.0f), Vec2(300.0f, 120.0f)},
+          "Type a name:\n3 to 8 letters\nor emojis", 30, pal::kButtonBorder)
+        ->raycastTarget = false;
     Gameplay4Manager& m = *d.typing.manager;
     engine::Button* showOff = NextButton(names::kNextButtonToShowoff, canvas, Vec2(1.0f, 0.0f),
                                          Vec2(-120.0f, kKeyboardHeight + 60.0f), "DONE \u2714",

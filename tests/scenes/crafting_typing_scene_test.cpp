@@ -167,7 +167,8 @@ TEST_F(TypingSceneTest, AFingerStringsFourPearlsAndTheNextStepOpensTheKeyboard) 
                       ->mainTexture());
 }
 
-// The typing step pins the strung pearls where they rest, so the word's bracelet no longer moves.
+// The typing step pins the strung pearls where they rest on the thread, so they keep their places
+// while the thread comes forward above the keyboard.
 TEST_F(TypingSceneTest, TheStrungPearlsArePinnedInTheTypingStep) {
     GoToTypingStep();
     ASSERT_TRUE(manager->keyboard->activeInHierarchy());
@@ -178,11 +179,14 @@ TEST_F(TypingSceneTest, TheStrungPearlsArePinnedInTheTypingStep) {
         const auto* body = thread.GetChild(20 + i)->gameObject().GetComponent<engine::Rigidbody>();
         ASSERT_TRUE(body);
         EXPECT_TRUE(body->isKinematic()) << "pearl " << i + 1 << " still moves";
-        rest[i] = thread.GetChild(20 + i)->position().y;
+        rest[i] = thread.GetChild(20 + i)->localPosition().y;
     }
+    const engine::Vec3 from = thread.position();
     StepSeconds(2.0f);
+    EXPECT_GT(glm::distance(thread.position(), from), 1.0f) << "the thread did not come forward";
     for (int i = 0; i < 4; ++i)
-        EXPECT_FLOAT_EQ(thread.GetChild(20 + i)->position().y, rest[i]) << "pearl " << i + 1;
+        EXPECT_NEAR(thread.GetChild(20 + i)->localPosition().y, rest[i], 1e-4f)
+            << "pearl " << i + 1;
 }
 
 // A pearl chosen on the scroll, then a swatch: the scroll's pearl takes the colour, the palette
