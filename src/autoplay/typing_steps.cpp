@@ -76,7 +76,11 @@ Script OpenTyping() {
 Script StringPearls() {
     co_await OpenTyping();
     for (int slot = 1; slot <= kPearls; ++slot) co_await StringPearl(slot);
-    co_await TapWhenShown(names::kNextButtonToTyping, 3.0);
+    // The player sees the next button come before tapping it.
+    co_await Until([] { return FindShown(names::kNextButtonToTyping) != nullptr; }, 3.0,
+                   std::string(names::kNextButtonToTyping) + " never showed");
+    co_await WaitSeconds(0.3);
+    co_await TapWhenShown(names::kNextButtonToTyping, 1.0);
     co_await Until([] { return FindShown(names::kTypingKeyboard) != nullptr; }, 3.0,
                    "the keyboard never opened");
     co_await WaitSeconds(1.0);  // the thread comes forward above the keys
