@@ -46,6 +46,7 @@ bool Bending() {
 void BM_TypingLevel(benchmark::State& state) {
     auto services = platform::MakeTestServices();
     platform::ScopedServicesInstall install(*services.services);
+    services.doubles.prefs->SetInt("TypingGameplay", 1);  // open, so no unlock video first
     engine::WindowOptions options;
     options.headless = true;
     std::string error;
