@@ -1,6 +1,7 @@
 #include "autoplay/typing_steps.h"
 
 #include <cctype>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -9,11 +10,15 @@
 #include "autoplay/pointer_actions.h"
 #include "autoplay/script.h"
 #include "engine/engine.h"
+#include "engine/mesh_renderer.h"
 #include "flow/global_level_manager.h"
 #include "flow/scene_map.h"
 #include "modes/typing/keyboard_printing.h"
+#include "modes/typing/pearl_data.h"
 #include "modes/typing/stop_insatanciating_pearls.h"
+#include "platform/services.h"
 #include "scenes/crafting_typing_names.h"
+#include "scenes/crafting_typing_parts.h"
 
 namespace autoplay {
 namespace {
@@ -56,16 +61,29 @@ Script StringPearl(int slot) {
     co_return true;
 }
 
-Script StringPearls() {
+Script OpenTyping() {
     co_await Until(InTyping, kPatience, "the typing mode never opened");
     // Days 6 and 11 open with news of the charms or the stickers; the player reads and closes it.
     for (const char* ok : {names::kUnlockCharmsOk, names::kUnlockStickersOk})
-        if (FindShown(ok)) co_await TapWhenShown(ok, 1.0);
+        if (FindShown(ok)) {
+            co_await TapWhenShown(ok, 1.0);
+            platform::LogInfo(std::string("typing: read the prompt and tapped ") + ok);
+        }
     co_await WaitSeconds(0.5);
+    co_return true;
+}
+
+Script StringPearls() {
+    co_await OpenTyping();
     for (int slot = 1; slot <= kPearls; ++slot) co_await StringPearl(slot);
-    co_await TapWhenShown(names::kNextButtonToTyping, 3.0);
+    // The player sees the next button come before tapping it.
+    co_await Until([] { return FindShown(names::kNextButtonToTyping) != nullptr; }, 3.0,
+                   std::string(names::kNextButtonToTyping) + " never showed");
+    co_await WaitSeconds(0.3);
+    co_await TapWhenShown(names::kNextButtonToTyping, 1.0);
     co_await Until([] { return FindShown(names::kTypingKeyboard) != nullptr; }, 3.0,
                    "the keyboard never opened");
+    co_await WaitSeconds(1.0);  // the thread comes forward above the keys
     co_return true;
 }
 
@@ -108,6 +126,40 @@ Script PlayTyping(std::vector<std::string> word, bool doubled) {
     co_return true;
 }
 
+// --- typing:palette:SLOT:SWATCH ---
+
+engine::Vec4 ScrollPearlColour(int slot) {
+    const std::string name = std::string(names::kPearlSlot) + std::to_string(slot);
+    const GameObject* touch = FindShown(name);
+    const auto* data = touch ? touch->GetComponent<PearlData>() : nullptr;
+    const auto& pearl = data ? data->child3dDisplay : engine::Ref<GameObject>();
+    auto* r = pearl ? pearl->GetComponentInChildren<engine::MeshRenderer>(true) : nullptr;
+    return r ? r->material()->color() : engine::Vec4(-1.0f);
+}
+
+// A tap on the scroll's pearl chooses it; the palette button opens the swatches, and a swatch
+// tints that pearl.
+Script Recolour(int slot, int swatch) {
+    co_await OpenTyping();
+    if (!FindShown(names::kPearlPaletteButton)) co_return Fail("the pearl step is over");
+    const engine::Vec4 before = ScrollPearlColour(slot);
+    const std::string slotName = std::string(names::kPearlSlot) + std::to_string(slot);
+    co_await TapWhenShown(slotName, 2.0);
+    co_await TapWhenShown(names::kPearlPaletteButton, 2.0);
+    co_await TapWhenShown(std::string(names::kPearlSwatch) + std::to_string(swatch), 2.0);
+    co_await Until([slot, before] { return ScrollPearlColour(slot) != before; }, 1.0,
+                   slotName + "'s pearl kept its colour");
+    co_return true;
+}
+
+bool NumberIn(const std::string& text, int low, int high, int& out) {
+    if (text.empty() || text.size() > 2 ||
+        text.find_first_not_of("0123456789") != std::string::npos)
+        return false;
+    out = std::stoi(text);
+    return out >= low && out <= high;
+}
+
 // "MIAe7": capital letters, and e followed by 1 to 26 for an emoji; empty when it is not a word.
 std::vector<std::string> ParseWord(const std::string& text) {
     std::vector<std::string> word;
@@ -130,21 +182,29 @@ std::vector<std::string> ParseWord(const std::string& text) {
     return word;
 }
 
+std::unique_ptr<AutoplayStep> Scripted(std::function<Script()> make) {
+    return std::make_unique<ScriptStep>(std::move(make), 180.0f);
+}
+
 std::unique_ptr<AutoplayStep> Scripted(std::vector<std::string> word, bool doubled) {
-    return std::make_unique<ScriptStep>([word, doubled] { return PlayTyping(word, doubled); },
-                                        180.0f);
+    return Scripted([word, doubled] { return PlayTyping(word, doubled); });
 }
 
 std::unique_ptr<AutoplayStep> MakeTyping(const StepArgs& args, std::string* error) {
     const std::vector<std::string> love = {"L", "O", "V", "E"};
     if (args.empty()) return Scripted(love, false);
     if (args.size() == 1 && args[0] == "double") return Scripted(love, true);
+    int slot = 0, swatch = 0;
+    if (args.size() == 3 && args[0] == "palette" &&
+        NumberIn(args[1], 1, scenes::crafting::kPearlSlots, slot) &&
+        NumberIn(args[2], 1, scenes::crafting::kPearlSwatches, swatch))
+        return Scripted([slot, swatch] { return Recolour(slot, swatch); });
     const std::vector<std::string> word =
         args.size() == 1 ? ParseWord(args[0]) : std::vector<std::string>{};
     if (!word.empty()) return Scripted(word, false);
     *error =
-        "typing takes nothing, double, or a word of capital letters and e1 to e26, e.g. "
-        "typing:MIAe7";
+        "typing takes nothing, double, palette:SLOT:SWATCH (slot 1 to 6, swatch 1 to 8), or a "
+        "word of capital letters and e1 to e26, e.g. typing:MIAe7";
     return nullptr;
 }
 

@@ -20,6 +20,9 @@ inline constexpr const char* kEmojiPageKey = "EmojiPageKey";
 inline constexpr const char* kLetterPageKey = "LetterPageKey";
 inline constexpr const char* kMaxCharacter = "MaxCharacter";
 inline constexpr const char* kTypingKeyboard = "TypingKeyboard";
+inline constexpr const char* kPearlPaletteButton = "PearlPaletteButton";
+inline constexpr const char* kPearlPalette = "PearlPalette";
+inline constexpr const char* kPearlSwatch = "PearlSwatch";  // followed by 1 to 8
 
 // The key for a bead material: "KeyQ", "KeyEmoji7".
 inline std::string KeyName(std::string_view material) {

@@ -35,6 +35,7 @@ inline constexpr int kTypingPearlLayer = 15;  // strung pearls, removed by taps
 inline constexpr int kTouchedBeadLayer = 13;  // a pearl that has touched another
 
 inline constexpr int kPearlSlots = 6;
+inline constexpr int kPearlSwatches = 8;
 inline const engine::Vec3 kPearlThreadAt{-5.5f, 2.0f, 0.0f};
 inline const engine::Vec3 kTypingShowOffAt{0.0f, -60.0f, 0.0f};
 
@@ -76,5 +77,7 @@ void BuildTypingInterface(const Directors& d, TypingSet& set);
 void GiveKeysTheirLooks(KeyboardPrinting& keys);
 // The text a key shows: its letter or its emoji.
 const char* KeyFace(int key);
+// The colour of pearl swatch 1 to kPearlSwatches, in the palette's order; white for any other.
+engine::Vec4 PearlSwatchColour(int swatch);
 
 }  // namespace scenes::crafting

@@ -39,6 +39,9 @@ constexpr float kSlotStep = 0.85f;
 constexpr float kFirstSlotY = 3.6f;  // slot 1, at the top; the word reads downwards
 constexpr float kSnapY = 7.6f;
 const Vec4 kGold = Hex(0xF4C95D);
+// Where the thread stands in the typing step: nearer the camera, its letter slots above the
+// keyboard and below the top bar.
+const Vec3 kTypingWordAt{-2.4f, 0.35f, -20.0f};
 
 GameObject* Trigger(std::string name, Transform* parent, Vec3 at, Vec3 size,
                     std::string tag = "Untagged") {
@@ -125,7 +128,8 @@ void BuildThreadVolumes(TypingSet& set, Transform* thread) {
         ->AddComponent<KenimaticBeads>();
 }
 
-// A halo that glows round the thread when it arrives in the typing step.
+// A halo that glows round the thread when it arrives in the typing step, where the thread comes
+// forward above the keyboard so the word can be read as it is typed.
 void AddArrivalGlow(const Directors& d, GameObject* carrier) {
     GameObject* glow = Part("ArrivalGlow", &carrier->transform(), UnitTorus(), Paint(kGold),
                             Vec3(0.0f, 1.0f, 0.0f), Vec3(0.0f), Vec3(90.0f, 0.0f, 0.0f));
@@ -134,6 +138,8 @@ void AddArrivalGlow(const Directors& d, GameObject* carrier) {
     clip.length = 0.8f;
     clip.tracks.push_back(engine::TransformTrack{
         &glow->transform(), {}, {}, {{0.0f, Vec3(0.0f)}, {0.4f, Vec3(4.0f)}, {0.8f, Vec3(0.0f)}}});
+    clip.tracks.push_back(
+        engine::TransformTrack{{}, {{0.0f, kPearlThreadAt}, {0.8f, kTypingWordAt}}, {}, {}});
     auto* animator = carrier->AddComponent<engine::Animator>();
     animator->AddState("Arrive", std::move(clip));
     animator->SetDefaultState("Arrive");

@@ -6,7 +6,9 @@
 #include "content/palette.h"
 #include "engine/animator.h"
 #include "engine/ui/canvas.h"
+#include "modes/beads/prop_colour_selecter.h"
 #include "modes/scoobie/self_destruct_ui.h"
+#include "modes/typing/chosen_pearl_marker.h"
 #include "modes/typing/g4_level_manager.h"
 #include "modes/typing/gameplay4_manager.h"
 #include "modes/typing/keyboard_printing.h"
@@ -92,6 +94,50 @@ engine::Button* NextButton(std::string name, Transform* canvas, Vec2 anchor, Vec
     return button;
 }
 
+// The palette's swatches: the bead colours the game offers, chosen to show on a pale pearl.
+constexpr std::array<int, kPearlSwatches> kSwatchColours{0, 3, 4, 6, 10, 11, 14, 16};
+
+// A gold ring round the scroll pearl the swatches will tint, shown while the palette is open.
+void MarkChosenPearl(const TypingSet& set, Transform* ui, GameObject* palette) {
+    Transform* scroll = set.scrollPearls[0]->transform().parent();
+    GameObject* ring = Hidden(Part("ChosenPearlRing", scroll, UnitTorus(), Paint(Hex(0xF4C95D)),
+                                   Vec3(0.0f), Vec3(2.8f), Vec3(90.0f, 0.0f, 0.0f)));
+    auto* marker = ui->gameObject().AddComponent<ChosenPearlMarker>();
+    marker->palette = palette;
+    marker->ring = ring;
+    marker->pearls.assign(set.scrollPearls.begin(), set.scrollPearls.end());
+}
+
+// The palette opens from its button, between the thread and the scroll; a swatch tints the pearl
+// last touched on the scroll, so the pearls taken from it afterwards come in that colour.
+void BuildPalette(const TypingSet& set, Transform* ui) {
+    engine::Image* palette =
+        Panel(names::kPearlPalette, ui, {Vec2(0.5f), Vec2(-10.0f, 30.0f), Vec2(220.0f, 400.0f)},
+              pal::kPanel, pal::kPanelBorder);
+    Transform* p = &palette->transform();
+    Label("Title", p, {Vec2(0.5f, 1.0f), Vec2(0.0f, -44.0f), Vec2(200.0f, 70.0f)},
+          "Tap a pearl,\nthen a colour", 24, pal::kButtonBorder)
+        ->raycastTarget = false;
+    GameObject* shown = &palette->gameObject();
+    MakeButton("Close", p, {Vec2(1.0f, 1.0f), Vec2(-4.0f, -4.0f), Vec2(44.0f)}, "\u2715",
+               pal::kButtonAlt, SetShown(shown, false), 24);
+    for (int i = 0; i < kPearlSwatches; ++i) {
+        const Vec2 at(-45.0f + 90.0f * static_cast<float>(i % 2),
+                      -120.0f - 72.0f * static_cast<float>(i / 2));
+        engine::Image* swatch = Fill(std::string(names::kPearlSwatch) + std::to_string(i + 1), p,
+                                     {Vec2(0.5f, 1.0f), at, Vec2(64.0f)}, PearlSwatchColour(i + 1));
+        auto* selecter = swatch->gameObject().AddComponent<PropColourSelecter>();
+        selecter->colourPallet = shown;
+        for (std::size_t k = 0; k < set.scrollPearls.size(); ++k)
+            selecter->scroll3dUImodels[k] = set.scrollPearls[k];
+    }
+    MarkChosenPearl(set, ui, shown);
+    MakeButton(names::kPearlPaletteButton, ui,
+               {Vec2(0.0f, 0.0f), Vec2(90.0f, 120.0f), Vec2(150.0f, 70.0f)}, "\U0001F3A8 COLOUR",
+               pal::kButtonAlt, SetShown(shown, true), 24);
+    Hidden(shown);
+}
+
 // Each slot is a clear touch area over its 3D pearl on the scroll.
 void BuildPearlSlots(const Directors& d, const TypingSet& set, Transform* canvas) {
     Gameplay4Manager& m = *d.typing.manager;
@@ -119,6 +165,7 @@ void BuildPearlSlots(const Directors& d, const TypingSet& set, Transform* canvas
     Label("PearlHint", &ui->transform(),
           {Vec2(0.5f, 0.0f), Vec2(0.0f, 210.0f), Vec2(480.0f, 90.0f)},
           "Drag four pearls\nonto the thread!", 34, pal::kButtonBorder);
+    BuildPalette(set, &ui->transform());
     engine::Button* next =
         NextButton(names::kNextButtonToTyping, canvas, Vec2(0.5f, 0.0f), Vec2(0.0f, 120.0f),
                    "NEXT \u25B6", Call(&m, &Gameplay4Manager::GotoTypingStep));
@@ -153,6 +200,11 @@ void BuildKeyPage(KeyboardPrinting& keys, Transform* page, int first,
 }
 
 }  // namespace
+
+engine::Vec4 PearlSwatchColour(int swatch) {
+    if (swatch < 1 || swatch > kPearlSwatches) return Vec4(1.0f);
+    return content::ThreadColor(kSwatchColours[static_cast<std::size_t>(swatch - 1)]);
+}
 
 KeyboardPrinting* CreateKeyboard(const Directors& d, TypingSet& set) {
     set.canvas->gameObject().GetComponent<engine::Canvas>()->matchWidthOrHeight = 1.0f;
@@ -191,6 +243,9 @@ void BuildTypingInterface(const Directors& d, TypingSet& set) {
                                 "Only 8 letters fit!", 30, Hex(0xD62246));
     limit->gameObject().AddComponent<SelfDestructUI>()->delay = 1.5f;
     keys.maxCharacter = Hidden(&limit->gameObject());
+    Label("TypingHint", panel, {Vec2(0.5f, 1.0f), Vec2(80.0f, 300.0f), Vec2(300.0f, 120.0f)},
+          "Type a name:\n3 to 8 letters\nor emojis", 30, pal::kButtonBorder)
+        ->raycastTarget = false;
     Gameplay4Manager& m = *d.typing.manager;
     engine::Button* showOff = NextButton(names::kNextButtonToShowoff, canvas, Vec2(1.0f, 0.0f),
                                          Vec2(-120.0f, kKeyboardHeight + 60.0f), "DONE \u2714",

@@ -1,11 +1,15 @@
 // The typing mode played by the scripted player through the real binary, headless with drawing
 // on: from the shop into the mode, four pearls strung, a word typed key by key, the bracelet worn
-// and photographed, paid on the typing win screen and handed over.
+// and photographed, paid on the typing win screen and handed over; on days 6 and 11 after the
+// day's news, and with a pearl tinted from the palette first.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <fstream>
 
+#include "content/palette.h"
 #include "engine/png.h"
+#include "scenes/crafting_typing_parts.h"
 #include "support/game_process.h"
 
 using testing_support::AnalyticsLines;
@@ -42,6 +46,20 @@ int InkTexels(const engine::Texture& t) {
         for (int x = 0; x < t.width(); ++x)
             if (glm::distance(engine::Vec3(t.GetPixel(x, y)), ink) < 0.2f) ++count;
     return count;
+}
+
+// The share of the picture's pixels whose hue is that of `colour` under any light: the same
+// proportions of red, green and blue, whatever the brightness.
+float ShareOfHue(const engine::Texture& t, engine::Vec4 colour) {
+    const engine::Vec3 want = glm::normalize(engine::Vec3(colour));
+    int near = 0, all = 0;
+    for (int y = 0; y < t.height(); ++y)
+        for (int x = 0; x < t.width(); ++x) {
+            const engine::Vec3 c(t.GetPixel(x, y));
+            ++all;
+            if (glm::length(c) > 0.15f && glm::dot(glm::normalize(c), want) > 0.995f) ++near;
+        }
+    return static_cast<float>(near) / static_cast<float>(all);
 }
 
 TEST(TypingEndToEnd, AFirstLetterBraceletIsMadePaidForAndHandedOver) {
@@ -99,5 +117,67 @@ TEST(TypingEndToEnd, ATwoLetterWordFailsNamingTheShowOffButton) {
     EXPECT_NE(run.err.find("NextButtonToShowoff never showed"), std::string::npos) << run.err;
     EXPECT_EQ(StoredInt(DumpPrefs(dir), "CurrentLevel"), 1);
 }
+
+// The first scroll pearl tinted cherry before stringing: the pearls on the bracelet show it.
+TEST(TypingEndToEnd, APearlTintedFromThePaletteShowsInThePictures) {
+    TempDir dir;
+    const auto run = RunLoomique(
+        HeadlessGame(dir, {"--autoplay", "launch,ask,play:typing,typing:palette:1:1,typing"}));
+    ASSERT_EQ(run.exitCode, 0) << run.err;
+    const engine::Vec4 cherry = scenes::crafting::PearlSwatchColour(1);
+    ASSERT_EQ(cherry, content::Hex(0xE63946));
+    for (const char* file : {"1showcase.png", "1share.png"}) {
+        SCOPED_TRACE(file);
+        const auto picture = Picture(dir, file);
+        ASSERT_TRUE(picture);
+        EXPECT_GT(ShareOfHue(*picture, cherry), 0.001f) << "no cherry pearl";
+        EXPECT_GT(InkTexels(*picture), 300) << "no letters on the bracelet";
+    }
+}
+
+// Days 6 and 11 open with their news; the player closes it, makes the bracelet, and the day's
+// pay (50 a day on 200, counted for the next day) and pictures follow.
+struct NewsDay {
+    int day;
+    const char* closed;    // the prompt the player read
+    const char* notShown;  // the prompt that day does not bring
+    int pay;
+};
+
+void PrintTo(const NewsDay& d, std::ostream* os) {
+    *os << "day " << d.day;
+}
+
+class TypingNewsDay : public testing::TestWithParam<NewsDay> {};
+
+TEST_P(TypingNewsDay, ThePromptIsClosedAndTheDaysBraceletIsPaid) {
+    const NewsDay& d = GetParam();
+    TempDir dir;
+    std::vector<std::string> args =
+        HeadlessGame(dir, {"--set", "CurrentLevel=" + std::to_string(d.day), "--set",
+                           "TypingGameplay=1", "--autoplay", "launch,ask,play:typing,typing"});
+    std::replace(args.begin(), args.end(), std::string("warn"),
+                 std::string("info"));  // the player's notes
+    const auto run = RunLoomique(args);
+    ASSERT_EQ(run.exitCode, 0) << run.err;
+    EXPECT_NE(run.err.find(std::string("tapped ") + d.closed), std::string::npos) << run.err;
+    EXPECT_EQ(run.err.find(std::string("tapped ") + d.notShown), std::string::npos) << run.err;
+    const auto prefs = DumpPrefs(dir);
+    EXPECT_EQ(StoredInt(prefs, "CurrentLevel"), d.day + 1);
+    EXPECT_EQ(StoredInt(prefs, "MyCash"), d.pay);
+    EXPECT_TRUE(
+        HasLine(dir, "progression", "name", "Level " + std::to_string(d.day), "score", 100));
+    const auto picture = Picture(dir, std::to_string(d.day) + "showcase.png");
+    ASSERT_TRUE(picture) << "the day's picture is missing";
+    EXPECT_GT(InkTexels(*picture), 300) << "no letters on the bracelet";
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Days, TypingNewsDay,
+    testing::Values(NewsDay{6, "UnlockCharmsOkButton", "UnlockStickersOkButton", 550},
+                    NewsDay{11, "UnlockStickersOkButton", "UnlockCharmsOkButton", 800}),
+    [](const testing::TestParamInfo<NewsDay>& info) {
+        return "Day" + std::to_string(info.param.day);
+    });
 
 }  // namespace

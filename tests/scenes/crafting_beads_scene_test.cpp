@@ -142,8 +142,13 @@ TEST_F(CraftingBeadsSceneTest, EachSlotThePaletteAndTheDirectorShareTheSlotsBead
         ASSERT_LT(k, 12u);
         ASSERT_TRUE(slot->child3dDisplay);
         EXPECT_EQ(slot->child3dDisplay.get(), G2LevelManager::get->scroll3dBeads[k].get());
-        for (const PropColourSelecter* swatch : swatches)
+        int own = 0;  // the typing mode's pearl palette shares the scene
+        for (const PropColourSelecter* swatch : swatches) {
+            if (!(swatch->colourPallet == slot->colorPallet)) continue;
+            ++own;
             EXPECT_EQ(slot->child3dDisplay.get(), swatch->scroll3dUImodels[k].get());
+        }
+        EXPECT_GT(own, 0);
         EXPECT_TRUE(slot->prefab && slot->parentThread && slot->snapPosition && slot->colorPallet &&
                     slot->avoidMultipleBeadsInstanciate);
     }

@@ -1,15 +1,19 @@
 // The crafting scene's typing set as built: every field its behaviours read reaches a real object,
 // the thread and the finished bracelets hold their children where the director reads them, the 52
-// bead looks are distinct and drawn, and a finger strings four pearls to the next step.
+// bead looks are distinct and drawn, a finger strings four pearls to the next step, where they are
+// pinned, and the palette tints the pearl chosen on the scroll.
 #include <algorithm>
 
 #include "engine/camera.h"
 #include "engine/game_object.h"
 #include "engine/mesh_renderer.h"
+#include "engine/physics/rigidbody.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/wires.h"
 #include "flow/saved_keys.h"
 #include "flow/scene_map.h"
+#include "modes/beads/prop_colour_selecter.h"
+#include "modes/typing/chosen_pearl_marker.h"
 #include "modes/typing/g4_level_manager.h"
 #include "modes/typing/gameplay4_manager.h"
 #include "modes/typing/keyboard_printing.h"
@@ -17,6 +21,7 @@
 #include "modes/typing/pearl_thread_bend.h"
 #include "modes/typing/stop_insatanciating_pearls.h"
 #include "scenes/crafting_typing_names.h"
+#include "scenes/crafting_typing_parts.h"
 #include "support/game_fixture.h"
 
 using engine::GameObject;
@@ -64,6 +69,37 @@ class TypingSceneTest : public GameFixture {
         Drag(from, EntryOnScreen(), 20);
         StepSeconds(2.5f);
     }
+    void Tap(std::string_view name) {
+        const Vec2 at = ScreenOf(name);
+        Press(at);
+        Step();
+        Release(at);
+        Step();
+    }
+    void GoToTypingStep() {
+        StepSeconds(0.5f);
+        for (int slot : {1, 2, 3, 4}) StringPearl(slot);
+        StepSeconds(1.2f);
+        Tap(names::kNextButtonToTyping);
+        StepSeconds(1.0f);
+    }
+    static engine::Vec4 TintOf(const GameObject& o) {
+        return o.GetComponent<engine::MeshRenderer>()->sharedMaterial()->color();
+    }
+    static engine::Vec4 ScrollTint(int slot) {
+        return TintOf(*GameObject::Find("ScrollPearl" + std::to_string(slot)));
+    }
+    // Hidden objects are not found by name: the palette is reached through its swatches.
+    static GameObject* Palette() {
+        const auto swatches = engine::FindObjectsOfType<PropColourSelecter>(true);
+        for (const PropColourSelecter* s : swatches)
+            if (s->colourPallet && s->colourPallet->name == names::kPearlPalette)
+                return s->colourPallet.get();
+        return nullptr;
+    }
+    static std::string Swatch(int i) {
+        return std::string(names::kPearlSwatch) + std::to_string(i);
+    }
     Gameplay4Manager* manager = nullptr;
 };
 
@@ -73,6 +109,7 @@ TEST_F(TypingSceneTest, EveryTypingFieldReachesARealObject) {
     ExpectAllWired<KeyboardPrinting>();
     ExpectAllWired<PearlData>(6);
     ExpectAllWired<StopInsatanciatingPearls>();
+    ExpectAllWired<ChosenPearlMarker>();
 }
 
 TEST_F(TypingSceneTest, TheThreadAndTheBraceletsHoldTheirChildrenWhereTheDirectorReadsThem) {
@@ -113,10 +150,7 @@ TEST_F(TypingSceneTest, AFingerStringsFourPearlsAndTheNextStepOpensTheKeyboard) 
     EXPECT_EQ(counter->StrungPearls(), 4);
     StepSeconds(1.2f);
     ASSERT_TRUE(manager->nextButtonToTyping->activeInHierarchy());
-    const Vec2 next = ScreenOf(names::kNextButtonToTyping);
-    Press(next);
-    Step();
-    Release(next);
+    Tap(names::kNextButtonToTyping);
     StepSeconds(1.0f);
     EXPECT_TRUE(manager->keyboard->activeInHierarchy());
     EXPECT_TRUE(manager->typingStep->activeInHierarchy());
@@ -131,6 +165,79 @@ TEST_F(TypingSceneTest, AFingerStringsFourPearlsAndTheNextStepOpensTheKeyboard) 
                       .GetComponent<engine::MeshRenderer>()
                       ->sharedMaterial()
                       ->mainTexture());
+}
+
+// The typing step pins the strung pearls where they rest on the thread, so they keep their places
+// while the thread comes forward above the keyboard.
+TEST_F(TypingSceneTest, TheStrungPearlsArePinnedInTheTypingStep) {
+    GoToTypingStep();
+    ASSERT_TRUE(manager->keyboard->activeInHierarchy());
+    const engine::Transform& thread = manager->thread->transform();
+    ASSERT_EQ(thread.childCount(), 24);
+    std::array<float, 4> rest{};
+    for (int i = 0; i < 4; ++i) {
+        const auto* body = thread.GetChild(20 + i)->gameObject().GetComponent<engine::Rigidbody>();
+        ASSERT_TRUE(body);
+        EXPECT_TRUE(body->isKinematic()) << "pearl " << i + 1 << " still moves";
+        rest[i] = thread.GetChild(20 + i)->localPosition().y;
+    }
+    const engine::Vec3 from = thread.position();
+    StepSeconds(2.0f);
+    EXPECT_GT(glm::distance(thread.position(), from), 1.0f) << "the thread did not come forward";
+    for (int i = 0; i < 4; ++i)
+        EXPECT_NEAR(thread.GetChild(20 + i)->localPosition().y, rest[i], 1e-4f)
+            << "pearl " << i + 1;
+}
+
+// A pearl chosen on the scroll, then a swatch: the scroll's pearl takes the colour, the palette
+// closes, and the next pearl from that slot comes in it while the other slots keep theirs.
+TEST_F(TypingSceneTest, ASwatchTintsThePearlChosenOnTheScrollAndThePearlsItHandsOut) {
+    StepSeconds(0.5f);
+    GameObject* palette = Palette();
+    ASSERT_TRUE(palette);
+    EXPECT_FALSE(palette->activeSelf());
+    Tap(std::string(names::kPearlSlot) + "2");
+    EXPECT_EQ(PropColourSelecter::currentBeadIndex, 2);
+    const auto* marker = engine::FindObjectsOfType<ChosenPearlMarker>(true).at(0);
+    EXPECT_FALSE(marker->ring->activeSelf());
+    Tap(names::kPearlPaletteButton);
+    ASSERT_TRUE(palette->activeInHierarchy());
+    Step();
+    // While the palette is open a ring shows which pearl it will tint.
+    ASSERT_TRUE(marker->ring->activeInHierarchy());
+    EXPECT_EQ(marker->ring->transform().position(),
+              GameObject::Find("ScrollPearl2")->transform().position());
+    Tap(Swatch(3));
+    const engine::Vec4 chosen = scenes::crafting::PearlSwatchColour(3);
+    EXPECT_EQ(ScrollTint(2), chosen);
+    EXPECT_FALSE(palette->activeSelf());
+    EXPECT_FALSE(marker->ring->activeSelf());
+    for (int slot : {1, 3, 4, 5, 6}) EXPECT_EQ(ScrollTint(slot), engine::Vec4(1.0f)) << slot;
+    StringPearl(2);
+    StringPearl(1);
+    const engine::Transform& thread = manager->thread->transform();
+    ASSERT_EQ(thread.childCount(), 22);
+    EXPECT_EQ(TintOf(thread.GetChild(20)->gameObject()), chosen);
+    EXPECT_EQ(TintOf(thread.GetChild(21)->gameObject()), engine::Vec4(1.0f));
+}
+
+// A chosen slot outside the scroll's six pearls tints none; outside 1 to 12 the palette stays.
+TEST_F(TypingSceneTest, ASwatchWithNoScrollPearlChosenTintsNone) {
+    StepSeconds(0.5f);
+    GameObject* palette = Palette();
+    ASSERT_TRUE(palette);
+    const struct {
+        int chosen;
+        bool paletteStays;
+    } cases[] = {{0, true}, {-3, true}, {7, false}, {12, false}, {13, true}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.chosen);
+        Tap(names::kPearlPaletteButton);
+        PropColourSelecter::currentBeadIndex = c.chosen;
+        Tap(Swatch(1));
+        for (int slot = 1; slot <= 6; ++slot) EXPECT_EQ(ScrollTint(slot), engine::Vec4(1.0f));
+        EXPECT_EQ(palette->activeSelf(), c.paletteStays);
+    }
 }
 
 }  // namespace

@@ -47,7 +47,10 @@ void PearlData::OnPointerDown(engine::PointerEventData& data) {
     ++counter;
     if (NoPearlMayBeTaken()) return;
     PropColourSelecter::currentBeadIndex = propIndex;
-    if (auto* display = RendererBelow(child3dDisplay)) tex = display->material()->mainTexture();
+    if (auto* display = RendererBelow(child3dDisplay)) {
+        tex = display->material()->mainTexture();
+        col = display->material()->color();
+    }
     pointerDownMousePosition = engine::Vec3(data.position, 0.0f);
     TakePearl(data.position);
 }
@@ -70,6 +73,7 @@ void PearlData::DressPearl(engine::GameObject& pearl) const {
     if (!renderer) return;
     const engine::MaterialPtr material = renderer->material();
     material->setMainTexture(tex);
+    material->setColor(col);
     material->name = "New" + std::to_string(counter);
 }
 

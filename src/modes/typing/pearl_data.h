@@ -1,6 +1,7 @@
 // One slot of the pearl scroll: a touch takes a pearl with the slot's texture, a drag carries it
 // to the thread's entry, where it snaps on and slides down; a release away from the thread drops
-// it. Once the string is closed a pearl still held is dropped too.
+// it. Once the string is closed a pearl still held is dropped too. A pearl wears the slot's
+// texture under the tint the palette gave the slot.
 #pragma once
 #include <cstdint>
 #include <vector>
@@ -30,6 +31,8 @@ class PearlData : public engine::Behaviour, public engine::PointerHandler {
     engine::Ref<engine::ParticleSystem> effect;
     engine::Ref<engine::GameObject> prop;
     engine::TexturePtr tex;
+    // The tint the palette gave the slot's pearl, so a recoloured slot hands out pearls in it.
+    engine::Vec4 col{1.0f};
     engine::Vec3 pointerDownMousePosition{0.0f};
     engine::Ray castPoint{};
     engine::RaycastHit hit;

@@ -67,6 +67,22 @@ TEST_F(KeyboardTest, PressesFromNoneToNineFillTheSlotsAndOfferTheShowOffFromThre
     for (int i = 0; i < 8; ++i) EXPECT_EQ(MaterialOf(keys->printableBeads[i]), word[i]);
 }
 
+// Two keys landing in one tick type in the order they came; at seven characters the first takes
+// the last slot and the second only shows the limit.
+TEST_F(KeyboardTest, TwoKeysInOneTickTypeInOrderUpToTheLimit) {
+    Type(*keys, {"M", "I"});
+    Step();
+    EXPECT_EQ(MaterialOf(keys->printableBeads[0]), "M");
+    EXPECT_EQ(MaterialOf(keys->printableBeads[1]), "I");
+    Type(*keys, {"A", "B", "C", "D", "E"});
+    Step();
+    Type(*keys, {"Emoji7", "Z"});
+    Step();
+    EXPECT_EQ(keys->letterCurrentIndex, 8);
+    EXPECT_EQ(MaterialOf(keys->printableBeads[7]), "Emoji7");
+    EXPECT_TRUE(keys->maxCharacter->activeSelf());
+}
+
 TEST_F(KeyboardTest, EraseOnAnEmptyWordDoesNothing) {
     keys->Erase();
     EXPECT_EQ(keys->letterCurrentIndex, 0);
