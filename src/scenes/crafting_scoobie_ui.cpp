@@ -56,12 +56,13 @@ engine::Button* NextButton(std::string name, Transform* canvas, Place place, std
 
 const Place kCornerNext{Vec2(1.0f, 1.0f), Vec2(-110.0f, -190.0f), Vec2(190.0f, 76.0f)};
 
-GameObject* Hint(std::string name, Transform* parent, Vec2 anchor, Vec2 offset, std::string words) {
-    engine::Image* bubble = Panel(std::move(name), parent, {anchor, offset, Vec2(440.0f, 64.0f)},
+GameObject* Hint(std::string name, Transform* parent, Vec2 anchor, Vec2 offset, std::string words,
+                 float width = 440.0f) {
+    engine::Image* bubble = Panel(std::move(name), parent, {anchor, offset, Vec2(width, 64.0f)},
                                   pal::kPanel, pal::kPanelBorder);
     bubble->raycastTarget = false;
-    Label("Words", &bubble->transform(), {Vec2(0.5f), Vec2(0.0f), Vec2(420.0f, 56.0f)},
-          std::move(words), 26)
+    Label("Words", &bubble->transform(), {Vec2(0.5f), Vec2(0.0f), Vec2(width - 20.0f, 56.0f)},
+          std::move(words), width < 400.0f ? 22 : 26)
         ->raycastTarget = false;
     return &bubble->gameObject();
 }
@@ -396,8 +397,9 @@ void BuildCharmAndStickerPanels(const Directors& d, Transform* canvas, const Dra
               {Vec2(1.0f), Vec2(-8.0f, -4.0f), Vec2(60.0f, 26.0f)}, "NEW!", 18, pal::kButton);
     badge->raycastTarget = false;
     g.gameplay2NextLevelButton = &badge->gameObject();
-    g.charmRotationGuide = Hint("RotationGuide", c, Vec2(0.5f, 1.0f), Vec2(0.0f, -180.0f),
-                                "\u2194 Drag the ring to turn it");
+    // Narrow and to the left: the DONE button shares its row in the corner.
+    g.charmRotationGuide = Hint("RotationGuide", c, Vec2(0.0f, 1.0f), Vec2(172.0f, -190.0f),
+                                "\u2194 Drag to turn the ring", 310.0f);
     g.charmsRotationGuide2 =
         Hint("CharmGuide", c, Vec2(0.5f, 0.0f), Vec2(0.0f, kPanelHeight + 40.0f),
              "\u261D Drag a charm onto the ring");

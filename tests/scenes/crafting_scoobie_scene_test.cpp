@@ -255,6 +255,27 @@ TEST_F(CraftingScoobieSceneTest, TheCordSampleTurnsAndWearsTheChosenColours) {
 }
 
 // Each palette offers twelve different trios.
+// The charm step's two hints stay clear of its DONE button, which is up while both show.
+TEST_F(CraftingScoobieSceneTest, TheCharmStepsHintsLeaveTheDoneButtonFree) {
+    Open();
+    StepSeconds(0.5f);
+    auto rectOf = [](const engine::Ref<GameObject>& object) {
+        EXPECT_TRUE(object);
+        return object ? object->GetComponent<engine::RectTransform>()->canvasRect()
+                      : engine::Rect{};
+    };
+    const Gameplay3Manager& g = *Gameplay3Manager::get;
+    const auto done = rectOf(g.nextButtonCharmToShowOff);
+    for (const engine::Ref<GameObject>* hint : {&g.charmRotationGuide, &g.charmsRotationGuide2}) {
+        const auto r = rectOf(*hint);
+        const bool apart = r.max().x <= done.x || done.max().x <= r.x || r.max().y <= done.y ||
+                           done.max().y <= r.y;
+        EXPECT_TRUE(apart) << (*hint)->name << " covers the button";
+        EXPECT_GE(r.x, 0.0f);
+        EXPECT_LE(r.max().x, static_cast<float>(engine::Screen::width()));
+    }
+}
+
 TEST(ScoobieSwatches, EachPaletteHasTwelveDifferentTrios) {
     for (int palette = 1; palette <= 2; ++palette) {
         std::set<std::array<float, 9>> trios;
