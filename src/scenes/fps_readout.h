@@ -1,0 +1,17 @@
+// The frame-rate readout of the scenes a player plays in (shop, crafting, pop-it, runner): a
+// small label in the bottom-left corner on a canvas above the game's own interface and under
+// the advert's. It is built hidden; --show-fps switches it on for the whole launch.
+#pragma once
+#include "engine/game_object.h"
+
+namespace scenes {
+
+inline constexpr const char* kFpsReadoutName = "FpsReadout";
+
+void SetFpsReadoutShown(bool shown);
+bool FpsReadoutShown();
+
+// Builds the readout in the scene being built; returns its canvas object.
+engine::GameObject* CreateFpsReadout();
+
+}  // namespace scenes
