@@ -25,6 +25,8 @@ bool FpsReadoutShown() {
 
 engine::GameObject* CreateFpsReadout() {
     using kit::Vec2;
+    // Hidden costs nothing: not a single object, so a launch without it plays as it always did.
+    if (!g_shown) return nullptr;
     engine::Canvas* canvas = kit::ScreenCanvas(kFpsReadoutName, kSortingOrder);
     engine::GameObject* root = &canvas->gameObject();
     // A pale backing keeps the figures readable over any scene; it lets taps through.
@@ -36,7 +38,6 @@ engine::GameObject* CreateFpsReadout() {
         kit::Label("FpsText", &backing->transform(), {Vec2(0.5f), Vec2(0.0f), Vec2(172.0f, 28.0f)},
                    "", 20, content::shop::kText);
     label->gameObject().AddComponent<FPS>();
-    root->SetActive(g_shown);
     return root;
 }
 

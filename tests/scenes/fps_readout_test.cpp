@@ -1,5 +1,5 @@
-// The frame-rate readout in the scenes a player plays in: built hidden in each, shown by the
-// launch's switch, and reading the wall clock there.
+// The frame-rate readout in the scenes a player plays in: absent unless the launch's switch shows
+// it, then in each of them, reading the wall clock there.
 #include "scenes/fps_readout.h"
 
 #include <gtest/gtest.h>
@@ -34,16 +34,14 @@ constexpr SceneCase kPlayScenes[] = {{scenes::kShop, "shop"},
                                      {scenes::kPopit, "pop-it"},
                                      {scenes::kRunner, "runner"}};
 
-TEST_F(FpsReadoutTest, EveryPlaySceneHasOneHiddenUnlessSwitchedOn) {
+TEST_F(FpsReadoutTest, EveryPlaySceneHasOneWhenSwitchedOnAndNoneOtherwise) {
     for (bool shown : {false, true}) {
         scenes::SetFpsReadoutShown(shown);
         for (const SceneCase& c : kPlayScenes) {
             SCOPED_TRACE(std::string(c.name) + (shown ? " shown" : " hidden"));
             LoadScene(c.index);
             Step();
-            const std::vector<FPS*> readouts = engine::FindObjectsOfType<FPS>(true);
-            ASSERT_EQ(readouts.size(), 1u);
-            EXPECT_EQ(readouts[0]->gameObject().activeInHierarchy(), shown);
+            EXPECT_EQ(engine::FindObjectsOfType<FPS>(true).size(), shown ? 1u : 0u);
             EXPECT_EQ(engine::FindObjectsOfType<FPS>(false).size(), shown ? 1u : 0u);
         }
     }
