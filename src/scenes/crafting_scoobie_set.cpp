@@ -475,9 +475,8 @@ void BuildWeaving(const Directors& d, Transform* root, Levels& layout) {
         rope->length = kRestReach * 1.6f;
         rope->radius = 0.28f;
         rope->sides = 8;
-        engine::MaterialPtr ropeLace = LaceMaterial("Thread" + n, kStartColours[lace <= 1 ? 0 : 3]);
-        ropeLace->doubleSided = true;  // a rope's tube is open at its ends: its inside shows there
-        ropeObject->AddComponent<engine::MeshRenderer>()->setSharedMaterial(ropeLace);
+        ropeObject->AddComponent<engine::MeshRenderer>()->setSharedMaterial(
+            LaceMaterial("Thread" + n, kStartColours[lace <= 1 ? 0 : 3]));
         GameObject* plane =
             Hidden(Group("ThreadMovementPlane" + n, s, knot + Vec3(0.0f, kPlaneLift, 0.0f)));
         plane->setLayer(kWeavePlaneLayer);

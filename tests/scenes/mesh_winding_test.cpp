@@ -38,7 +38,7 @@ void ExpectSceneWindsOutward(const std::string& scene) {
     for (engine::MeshRenderer* renderer : engine::FindObjectsOfType<engine::MeshRenderer>(true)) {
         const auto* filter = renderer->gameObject().GetComponent<engine::MeshFilter>();
         const engine::MeshPtr mesh = filter ? filter->sharedMesh : nullptr;
-        if (!mesh || mesh->normals.size() != mesh->vertices.size()) continue;
+        if (!mesh || mesh->open || mesh->normals.size() != mesh->vertices.size()) continue;
         for (int s = 0; s < mesh->subMeshCount(); ++s) {
             const auto& materials = renderer->sharedMaterials;
             const bool oneSided = s < static_cast<int>(materials.size()) && materials[s] &&

@@ -73,6 +73,7 @@ TEST_F(RenderSceneTest, OneSidedPiecesDrawOnlyTheFacesWoundTowardTheCamera) {
         bool doubleSided = false;
         ShaderKind shader = ShaderKind::Lit;
         bool normals = true;
+        bool open = false;
     };
     const Case cases[] = {
         {"wound toward the camera", true, true},
@@ -88,6 +89,7 @@ TEST_F(RenderSceneTest, OneSidedPiecesDrawOnlyTheFacesWoundTowardTheCamera) {
         {"wound away, dissolving", false, true, Vec3(1.0f), false, ShaderKind::Dissolve},
         {"wound away, no normals to tell its outside", false, true, Vec3(1.0f), false,
          ShaderKind::Lit, false},
+        {"wound away, an open mesh", false, true, Vec3(1.0f), false, ShaderKind::Lit, true, true},
     };
     AddCamera(target, kClear);
     AddFrontLight(0.5f);
@@ -96,6 +98,7 @@ TEST_F(RenderSceneTest, OneSidedPiecesDrawOnlyTheFacesWoundTowardTheCamera) {
         auto plane = std::make_shared<engine::Mesh>();
         plane->vertices = {{-2, -2, 0}, {2, -2, 0}, {2, 2, 0}, {-2, 2, 0}};
         if (c.normals) plane->normals.assign(4, Vec3(0.0f, 0.0f, c.towardCamera ? -1.0f : 1.0f));
+        plane->open = c.open;
         // cross(b - a, c - a) of 0, 1, 2 points along +Z, away from the camera.
         plane->SetTriangles(c.towardCamera ? std::vector<std::uint32_t>{0, 2, 1, 0, 3, 2}
                                            : std::vector<std::uint32_t>{0, 1, 2, 0, 2, 3},

@@ -93,7 +93,7 @@ void GlMeshCache::Upload(const Mesh& mesh, Entry& entry) {
     UploadIndices(mesh, entry, usage);
     glBindVertexArray(0);
     entry.gpu.bounds = mesh.bounds();
-    entry.gpu.hasNormals = mesh.normals.size() == n;
+    entry.gpu.bothSides = mesh.open || mesh.normals.size() != n;
     entry.version = mesh.version();
     ++uploads_;
 }

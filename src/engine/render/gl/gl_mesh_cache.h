@@ -20,9 +20,9 @@ struct GpuMesh {
     std::uint32_t vertexArray = 0;
     std::vector<Range> subMeshes;
     Bounds bounds;  // in the mesh's own space
-    // Whether its faces say which side is outside: without normals nothing tells which way it
-    // winds, so it is drawn from both sides.
-    bool hasNormals = false;
+    // Drawn from both sides: an open mesh, or one without normals (nothing tells which way it
+    // winds).
+    bool bothSides = true;
 };
 
 class GlMeshCache {

@@ -124,7 +124,7 @@ const ProgramUniforms& GlMeshPass::UseProgram(ShaderKind kind, const GlView& vie
 // The engine's front faces wind clockwise in its left-handed space, which the cameras carry onto
 // the screen unmirrored; a mirroring model or view swaps the sides.
 void GlMeshPass::SetFaces(const Piece& piece) {
-    const bool cull = piece.mesh->hasNormals && !piece.material->drawsBothSides();
+    const bool cull = !piece.mesh->bothSides && !piece.material->drawsBothSides();
     if (culling_ != cull) {
         if (cull)
             glEnable(GL_CULL_FACE);

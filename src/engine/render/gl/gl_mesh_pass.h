@@ -1,7 +1,7 @@
 // Internal to the renderer: draws the mesh renderers one camera sees, sub-mesh i with material
 // i. Opaque pieces first as they come; blended ones (sprites, colours with alpha) after them,
 // farthest first, without writing depth. Back faces are culled unless the material draws both
-// sides or the mesh has no normals to say which side is outside.
+// sides, or the mesh is open or has no normals to say which side is outside.
 #pragma once
 #include <array>
 #include <optional>
