@@ -1,6 +1,6 @@
 // Frame time of a busy 540 x 960 headless frame on software GL: 200 lit meshes, 50 interface
 // quads and a page of text-like glyph quads from one atlas, with the median and 99th
-// percentile frame reported in milliseconds.
+// percentile frame reported in milliseconds; and of ropes at rest, with their uploads.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
@@ -13,6 +13,7 @@
 #include "engine/engine.h"
 #include "engine/mesh_filter.h"
 #include "engine/mesh_renderer.h"
+#include "engine/physics/rope.h"
 #include "engine/quad_batch.h"
 #include "engine/render/light.h"
 #include "engine/render/render_system.h"
@@ -41,7 +42,8 @@ engine::MeshPtr Sphere(int rings, int segments) {
     for (std::uint32_t r = 0; r < static_cast<std::uint32_t>(rings); ++r)
         for (std::uint32_t s = 0; s < static_cast<std::uint32_t>(segments); ++s) {
             const std::uint32_t a = r * row + s, b = a + row;
-            for (std::uint32_t i : {a, b, a + 1, a + 1, b, b + 1}) indices.push_back(i);
+            // Clockwise seen from outside, as the game's meshes wind: culling skips the far half.
+            for (std::uint32_t i : {a, a + 1, b, a + 1, b + 1, b}) indices.push_back(i);
         }
     mesh->SetTriangles(std::move(indices), 0);
     return mesh;
@@ -142,5 +144,57 @@ void BM_HeadlessFrame(benchmark::State& state) {
     state.counters["p99_ms"] = Percentile(frames, 0.99);
 }
 BENCHMARK(BM_HeadlessFrame)->Unit(benchmark::kMillisecond)->Iterations(300);
+
+// Ropes hanging still, as the crafting scene's threads rest between drags: their frame time and
+// the meshes sent to the GPU per frame, which a rope at rest should not add to.
+void BM_RopesAtRest(benchmark::State& state) {
+    engine::WindowOptions options;
+    options.headless = true;
+    std::string error;
+    auto window = engine::Window::Open(options, &error);
+    if (!window) {
+        state.SkipWithError(error.c_str());
+        return;
+    }
+    std::vector<double> frames;
+    double uploads = 0.0;
+    {
+        engine::Engine engine;
+        auto system = std::make_unique<engine::RenderSystem>(window.get());
+        engine::RenderSystem& renderer = *system;
+        engine.AddSystem(std::move(system));
+        auto* camera = engine::GameObject::Create("camera")->AddComponent<engine::Camera>();
+        camera->transform().setPosition(Vec3(0.0f, 0.0f, -12.0f));
+        auto material = std::make_shared<engine::Material>("rope");
+        {
+            engine::BuildScope scope;
+            for (int i = 0; i < 6; ++i) {
+                auto* rope = engine::GameObject::Create("rope")->AddComponent<engine::Rope>();
+                rope->startPoint = Vec3(-5.0f + 2.0f * i, 4.0f, 0.0f);
+                rope->endPoint = Vec3(-4.0f + 2.0f * i, -4.0f, 0.0f);
+                rope->segments = 20;
+                rope->sides = 10;
+                rope->radius = 0.2f;
+                rope->gameObject().AddComponent<engine::MeshRenderer>()->setSharedMaterial(
+                    material);
+            }
+        }
+        engine.Tick(0.0166f);
+        renderer.WaitForGpu();
+        for (auto _ : state) {
+            const auto start = std::chrono::steady_clock::now();
+            engine.Tick(0.0166f);
+            renderer.WaitForGpu();
+            frames.push_back(
+                std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start)
+                    .count());
+            uploads += renderer.lastFrame().meshUploads;
+        }
+    }
+    state.counters["p50_ms"] = Percentile(frames, 0.50);
+    state.counters["p99_ms"] = Percentile(frames, 0.99);
+    state.counters["mesh_uploads_per_frame"] = uploads / static_cast<double>(frames.size());
+}
+BENCHMARK(BM_RopesAtRest)->Unit(benchmark::kMillisecond)->Iterations(300);
 
 }  // namespace

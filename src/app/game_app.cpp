@@ -23,6 +23,7 @@
 #include "platform/desktop_services.h"
 #include "platform/sdk_time.h"
 #include "platform/services.h"
+#include "scenes/fps_readout.h"
 #include "scenes/scene_registry.h"
 
 namespace app {
@@ -170,6 +171,7 @@ int RunWithWindow(const LaunchOptions& options, autoplay::Autoplay* plan, engine
                                                    .drawScreen = !options.noRender,
                                                    .present = !options.headless});
     scenes::RegisterGameScenes(engine);
+    scenes::SetFpsReadoutShown(options.showFps);
     content::MakeSoundsInBackground();  // ready long before the shop's first sound
     engine.LoadNow(scenes::kSplash);
     FramePacer pacer(options.fixedDt, !options.headless && !options.fixedDt);

@@ -37,6 +37,7 @@ void Declare(CLI::App& cli, RawOptions& raw, LaunchOptions& out) {
     cli.add_option("--settings", raw.settings, "settings file to use");
     cli.add_option("--frame-report", raw.frameReport,
                    "write each scene's frame times (p50, p99, worst) as JSON at quit");
+    cli.add_flag("--show-fps", out.showFps, "show the real frame rate in a corner of the screen");
 }
 
 ParsedCommandLine Fail(std::string message) {

@@ -30,6 +30,7 @@ struct LaunchOptions {
     platform::LogLevel logLevel = platform::LogLevel::Info;
     std::optional<std::filesystem::path> settingsFile;
     std::optional<std::filesystem::path> frameReport;  // JSON of each scene's frame times, at quit
+    bool showFps = false;  // the frame-rate readout in the corner of the play scenes
 };
 
 struct ParsedCommandLine {

@@ -20,11 +20,17 @@ enum class ShaderKind {
 };
 
 class Material {
-public:
+  public:
     explicit Material(std::string materialName = "Default", ShaderKind shader = ShaderKind::Lit);
 
     std::string name;
     ShaderKind shader = ShaderKind::Lit;
+    // Drawn from both sides: an open or thin surface (a sheet, a ribbon, a card) whose back may
+    // face the camera. Closed shapes leave it off so their hidden back faces are skipped.
+    bool doubleSided = false;
+    // Sprites (cards turned any way) and dissolving pieces (cut open at the front, showing
+    // their inside) draw both sides whatever the flag says.
+    bool drawsBothSides() const;
 
     void SetFloat(std::string_view property, float value);
     float GetFloat(std::string_view property) const;
@@ -42,7 +48,7 @@ public:
 
     const std::map<std::string, float, std::less<>>& floats() const { return floats_; }
 
-private:
+  private:
     std::map<std::string, float, std::less<>> floats_;
     std::map<std::string, Vec4, std::less<>> colors_;
     std::map<std::string, TexturePtr, std::less<>> textures_;

@@ -161,6 +161,10 @@ void AppendIndices(std::vector<std::uint32_t>& out, const std::vector<std::uint3
 
 void Mesh::CombineGroups(const std::vector<std::vector<CombineInstance>>& groups) {
     Clear();
+    open = std::any_of(groups.begin(), groups.end(), [](const auto& group) {
+        return std::any_of(group.begin(), group.end(),
+                           [](const CombineInstance& in) { return in.mesh && in.mesh->open; });
+    });
     const CombineSizes sizes = SizesOf(groups);
     const Channels ch = sizes.channels;
     vertices.reserve(sizes.vertices);

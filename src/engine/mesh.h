@@ -25,6 +25,9 @@ class Mesh {
     std::vector<Vec3> normals;  // empty or one per vertex
     std::vector<Vec2> uv;       // empty or one per vertex
     std::vector<Vec4> colors;   // empty or one per vertex
+    // Its inside shows through holes or edges (a tube without caps): drawn from both sides
+    // whatever its materials say. Closed shapes leave it off and have their back faces culled.
+    bool open = false;
 
     int subMeshCount() const { return static_cast<int>(subMeshes_.size()); }
     void SetSubMeshCount(int count);

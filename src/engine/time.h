@@ -1,6 +1,7 @@
 // Frame time, game time and the time scale. Scaled time stands still at a time scale of 0.
 #pragma once
 #include <cstdint>
+#include <functional>
 
 namespace engine {
 
@@ -22,6 +23,14 @@ class Time {
     static double unscaledTimeAsDouble() { return unscaledTime_; }
     static float fixedTime() { return static_cast<float>(fixedTime_); }
     static std::uint64_t frameCount() { return frameCount_; }
+    // Wall seconds between the starts of the last two ticks, whatever frame time the loop hands
+    // in: a frame-rate readout stays true under a fixed step, a slow machine or a paused game.
+    static float realDeltaTime() { return realDeltaTime_; }
+
+    // The wall clock ticks read, in seconds; a steady clock unless a test puts its own in. Null
+    // puts the steady clock back.
+    using RealClock = std::function<double()>;
+    static void SetRealClock(RealClock clock);
 
     // Engine only.
     static void Reset();
@@ -38,6 +47,9 @@ class Time {
     static inline double unscaledTime_ = 0.0;
     static inline double fixedTime_ = 0.0;
     static inline std::uint64_t frameCount_ = 0;
+    static inline float realDeltaTime_ = 0.0f;
+    static inline double lastRealTick_ = 0.0;
+    static inline RealClock realClock_;
 };
 
 }  // namespace engine

@@ -11,6 +11,7 @@
 #include "flow/global_level_manager.h"
 #include "modes/thread/destroy_charms_stickers.h"
 #include "scenes/crafting_parts.h"
+#include "scenes/fps_readout.h"
 #include "shared/ui_manager.h"
 
 using engine::GameObject;
@@ -56,6 +57,7 @@ void BuildCraftingScene() {
     crafting::BuildWinScreens(d);
     crafting::BuildLevelPrompts(d);
     CreateAdVideoOverlay();
+    CreateFpsReadout();
 }
 
 }  // namespace scenes

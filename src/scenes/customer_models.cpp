@@ -6,6 +6,7 @@
 
 #include "content/content_cache.h"
 #include "content/palette.h"
+#include "content/primitive_meshes.h"
 #include "engine/animator.h"
 #include "engine/texture.h"
 #include "scenes/shop_kit.h"
@@ -119,6 +120,19 @@ std::vector<engine::MaterialPtr> Faces(Vec4 skin) {
 
 // --- Figures ---
 
+// Limbs, hair pieces, bows and jewels never fill much of the screen, even at the counter: their
+// spheres take a third of the triangles a head's does and stay as round to the eye. The thin
+// rings of glasses and crowns need few steps around their tube.
+engine::MeshPtr PartSphere() {
+    return content::Cache().Mesh("customer/part-sphere",
+                                 [] { return content::MakeSphere(0.5f, 16, 12); });
+}
+
+engine::MeshPtr ThinRing() {
+    return content::Cache().Mesh("customer/thin-ring",
+                                 [] { return content::MakeTorus(0.4f, 0.1f, 28, 8); });
+}
+
 struct Rig {
     Transform* figure;
     Transform* head;
@@ -130,7 +144,7 @@ struct Rig {
 
 Transform* Limb(const char* name, Transform* parent, Vec3 pivot, Vec4 color, float length) {
     GameObject* joint = Group(name, parent, pivot);
-    Part("Limb", &joint->transform(), UnitSphere(), Paint(color), Vec3(0.0f, -length * 0.5f, 0.0f),
+    Part("Limb", &joint->transform(), PartSphere(), Paint(color), Vec3(0.0f, -length * 0.5f, 0.0f),
          Vec3(1.1f, length, 1.1f));
     return &joint->transform();
 }
@@ -145,12 +159,12 @@ void AddHair(Transform* head, const Look& look) {
         case Hair::Bun:
             Part("Hair", head, UnitSphere(), paint, Vec3(0.0f, 0.5f, -0.3f),
                  Vec3(4.7f, 3.6f, 4.5f));
-            Part("Bun", head, UnitSphere(), paint, Vec3(0.0f, 2.6f, -0.6f), Vec3(2.0f));
+            Part("Bun", head, PartSphere(), paint, Vec3(0.0f, 2.6f, -0.6f), Vec3(2.0f));
             break;
         case Hair::Ponytail:
             Part("Hair", head, UnitSphere(), paint, Vec3(0.0f, 0.5f, -0.3f),
                  Vec3(4.7f, 3.6f, 4.5f));
-            Part("Tail", head, UnitSphere(), paint, Vec3(0.0f, -0.8f, -2.6f),
+            Part("Tail", head, PartSphere(), paint, Vec3(0.0f, -0.8f, -2.6f),
                  Vec3(1.6f, 4.0f, 1.6f), Vec3(-20.0f, 0.0f, 0.0f));
             break;
         case Hair::Long:
@@ -160,7 +174,7 @@ void AddHair(Transform* head, const Look& look) {
             break;
         case Hair::Spiky:
             for (int i = 0; i < 5; ++i)
-                Part("Spike" + std::to_string(i), head, UnitSphere(), paint,
+                Part("Spike" + std::to_string(i), head, PartSphere(), paint,
                      Vec3(-1.6f + 0.8f * i, 2.0f, -0.4f), Vec3(0.9f, 2.2f, 0.9f),
                      Vec3(0.0f, 0.0f, -30.0f + 15.0f * i));
             break;
@@ -188,16 +202,16 @@ void AddHat(Transform* head, const Look& look) {
                  Vec3(5.0f, 1.4f, 5.0f), Vec3(0.0f, 0.0f, -12.0f));
             break;
         case Hat::Bow:
-            Part("BowL", head, UnitSphere(), Paint(Hex(0xFF8FC7)), Vec3(-0.8f, 2.3f, 0.3f),
+            Part("BowL", head, PartSphere(), Paint(Hex(0xFF8FC7)), Vec3(-0.8f, 2.3f, 0.3f),
                  Vec3(1.6f, 1.1f, 0.6f));
-            Part("BowR", head, UnitSphere(), Paint(Hex(0xFF8FC7)), Vec3(0.8f, 2.3f, 0.3f),
+            Part("BowR", head, PartSphere(), Paint(Hex(0xFF8FC7)), Vec3(0.8f, 2.3f, 0.3f),
                  Vec3(1.6f, 1.1f, 0.6f));
             break;
         case Hat::Crown:
-            Part("Crown", head, UnitTorus(), Paint(content::shop::kGold), Vec3(0.0f, 2.1f, 0.0f),
+            Part("Crown", head, ThinRing(), Paint(content::shop::kGold), Vec3(0.0f, 2.1f, 0.0f),
                  Vec3(3.6f));
             for (int i = 0; i < 3; ++i)
-                Part("Jewel" + std::to_string(i), head, UnitSphere(),
+                Part("Jewel" + std::to_string(i), head, PartSphere(),
                      Paint(content::ThreadColor(i * 8)), Vec3(-0.9f + 0.9f * i, 2.6f, 1.2f),
                      Vec3(0.6f));
             break;
@@ -220,7 +234,7 @@ Rig BuildFigure(GameObject* root, const Look& look) {
     AddHat(hairRoot, look);
     if (look.glasses)
         for (float side : {-1.0f, 1.0f})
-            Part("Lens", hairRoot, UnitTorus(), Paint(Hex(0x3B2F3A)),
+            Part("Lens", hairRoot, ThinRing(), Paint(Hex(0x3B2F3A)),
                  Vec3(side * 0.75f, 0.35f, 2.05f), Vec3(1.3f), Vec3(90.0f, 0.0f, 0.0f));
     Part("Body", rig.figure, UnitSphere(), Paint(look.shirt), Vec3(0.0f, 6.3f, 0.0f),
          Vec3(4.0f, 5.6f, 3.0f));

@@ -8,6 +8,7 @@
 #include "modes/popit/fidget_selection_script.h"
 #include "modes/popit/ui_pop.h"
 #include "modes/runner/show_off_pearl_materials.h"
+#include "scenes/fps_readout.h"
 #include "scenes/popit_names.h"
 #include "scenes/popit_parts.h"
 
@@ -49,6 +50,7 @@ void BuildPopitScene() {
     popit::BuildWinScreen(d);
     popit::BuildNotices(d);
     CreateAdVideoOverlay();
+    CreateFpsReadout();
 }
 
 }  // namespace scenes

@@ -11,6 +11,7 @@
 #include "modes/runner/platform_pearl_material.h"
 #include "modes/runner/selection_runner_script.h"
 #include "modes/runner/show_off_pearl_materials.h"
+#include "scenes/fps_readout.h"
 #include "scenes/runner_names.h"
 #include "scenes/runner_parts.h"
 
@@ -77,6 +78,7 @@ void BuildRunnerScene() {
     runner::BuildWinScreen(d);
     runner::BuildNotices(d);
     CreateAdVideoOverlay();
+    CreateFpsReadout();
 }
 
 }  // namespace scenes

@@ -6,6 +6,7 @@
 #include "engine/game_object.h"
 #include "flow/game_start_once.h"
 #include "flow/settings.h"
+#include "scenes/fps_readout.h"
 #include "scenes/shop_kit.h"
 #include "scenes/shop_parts.h"
 #include "services/attribution_init.h"
@@ -83,6 +84,7 @@ void BuildShopScene() {
     shop::BuildGiftBoxModels(d, room.counterTop);
     BuildInterface(d, room, furniture);
     CreateAdVideoOverlay();
+    CreateFpsReadout();
 }
 
 }  // namespace scenes

@@ -12,9 +12,10 @@ void FPS::Start() {
 }
 
 void FPS::Update() {
-    const float dt = engine::Time::deltaTime();
+    // The wall clock's frame time: game time lies under a fixed step or a time scale of 0.
+    const float dt = engine::Time::realDeltaTime();
     timeleft -= dt;
-    if (dt > 0.0f) accum += engine::Time::timeScale / dt;  // a halted frame adds no rate
+    if (dt > 0.0f) accum += 1.0f / dt;  // two ticks on one clock reading add no rate
     ++frames;
     if (timeleft <= 0.0f) Publish();
 }

@@ -1,4 +1,6 @@
-// A frame-rate readout on the text label of the same object.
+// A frame-rate readout on the text label of the same object. It counts real frames by the wall
+// clock (Time::realDeltaTime), not game time, so it tells the truth under a fixed step or a
+// paused game.
 #pragma once
 #include <cstdint>
 

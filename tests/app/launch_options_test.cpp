@@ -27,7 +27,8 @@ TEST(LaunchOptions, ReadsEveryOption) {
                                "--seed",         "7",
                                "--log-level",    "debug",
                                "--settings",     "s.json",
-                               "--frame-report", "r.json"});
+                               "--frame-report", "r.json",
+                               "--show-fps"});
     ASSERT_TRUE(parsed.options) << parsed.message;
     const app::LaunchOptions& o = *parsed.options;
     EXPECT_EQ(o.dataDir, "/tmp/d");
@@ -44,6 +45,7 @@ TEST(LaunchOptions, ReadsEveryOption) {
     EXPECT_EQ(o.logLevel, platform::LogLevel::Debug);
     EXPECT_EQ(*o.settingsFile, "s.json");
     EXPECT_EQ(*o.frameReport, "r.json");
+    EXPECT_TRUE(o.showFps);
 }
 
 TEST(LaunchOptions, NoOptionsRunsInRealTime) {
@@ -51,6 +53,7 @@ TEST(LaunchOptions, NoOptionsRunsInRealTime) {
     ASSERT_TRUE(parsed.options);
     EXPECT_FALSE(parsed.options->fixedDt);
     EXPECT_FALSE(parsed.options->autoplayPlan);
+    EXPECT_FALSE(parsed.options->showFps);  // the frame-rate readout stays hidden
 }
 
 TEST(LaunchOptions, BadValuesAreOneLineErrorsWithExitCode2) {
@@ -107,6 +110,7 @@ TEST(LaunchOptions, HelpExitsCleanly) {
     EXPECT_FALSE(parsed.options);
     EXPECT_EQ(parsed.exitCode, 0);
     EXPECT_NE(parsed.message.find("--autoplay"), std::string::npos);
+    EXPECT_NE(parsed.message.find("--show-fps"), std::string::npos);
 }
 
 }  // namespace

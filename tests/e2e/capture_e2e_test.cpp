@@ -71,4 +71,43 @@ TEST(CaptureEndToEnd, ACaptureOntoAnExistingPipeIsRefusedWithExit5) {
     EXPECT_TRUE(std::filesystem::is_fifo(pipe)) << "the pipe was replaced by a picture";
 }
 
+// The readout sits in the bottom-left corner of the shop only when the launch asks for it.
+TEST(CaptureEndToEnd, TheFrameRateShowsInTheCornerOnlyWithShowFps) {
+    TempDir dir;
+    std::optional<engine::Texture> pictures[2];
+    for (int shown = 0; shown < 2; ++shown) {
+        const auto path = dir.path() / ("shop" + std::to_string(shown) + ".png");
+        std::vector<std::string> args = {"--headless",
+                                         "--fixed-dt",
+                                         "0.0166",
+                                         "--seed",
+                                         "3",
+                                         "--log-level",
+                                         "warn",
+                                         "--data-dir",
+                                         (dir.path() / std::to_string(shown)).string(),
+                                         "--autoplay",
+                                         "launch,wait:2,quit",
+                                         "--capture",
+                                         "6=" + path.string()};
+        if (shown) args.push_back("--show-fps");
+        const auto run = RunLoomique(args);
+        if (run.exitCode == 4) GTEST_SKIP() << "no GL context here: " << run.err;
+        ASSERT_EQ(run.exitCode, 0) << run.err;
+        pictures[shown] = ReadPicture(path);
+        ASSERT_TRUE(pictures[shown]) << "no readable PNG at " << path;
+    }
+    const auto changed = [&](int x0, int y0, int x1, int y1) {
+        int count = 0;
+        for (int y = y0; y < y1; ++y)
+            for (int x = x0; x < x1; ++x) {
+                const engine::Vec4 d = pictures[0]->GetPixel(x, y) - pictures[1]->GetPixel(x, y);
+                count += glm::length(engine::Vec3(d)) > 0.05f;
+            }
+        return count;
+    };
+    EXPECT_GT(changed(10, 8, 180, 32), 170 * 24 / 2) << "no readout in the bottom-left corner";
+    EXPECT_EQ(changed(0, 200, 540, 960), 0) << "the readout reached past its corner";
+}
+
 }  // namespace

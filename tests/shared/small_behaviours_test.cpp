@@ -2,6 +2,7 @@
 #include "engine/game_object.h"
 #include "engine/screen.h"
 #include "engine/text.h"
+#include "engine/time.h"
 #include "engine/ui/image.h"
 #include "flow/saved_keys.h"
 #include "flow/scene_map.h"
@@ -101,21 +102,33 @@ TEST_F(SmallBehavioursTest, SpinnersTurnAFixedAnglePerTick) {
 }
 
 TEST_F(SmallBehavioursTest, FpsReadoutPublishesEveryInterval) {
+    // The readout counts wall-clock frames; this wall moves on with each tick's frame time.
+    double wall = 0.0;
+    float dt = 0.02f;
+    engine::Time::SetRealClock([&] { return wall; });
+    const auto step = [&](int frames) {
+        for (int i = 0; i < frames; ++i) {
+            wall += dt;
+            Step(1, dt);
+        }
+    };
     FPS* fps = nullptr;
     BuildScene([&] {
         GameObject* o = GameObject::Create("Fps");
         o->AddComponent<engine::Text>();
         fps = o->AddComponent<FPS>();
     });
-    Step(1, 0.02f);
-    Step(25, 0.02f);  // 0.5 s at 50 frames per second
+    step(1);
+    step(25);  // 0.5 s at 50 frames per second
     EXPECT_NEAR(fps->fps(), 50.0f, 0.01f);
     EXPECT_NEAR(fps->FPSAverage(), 5.0f, 0.01f);
     EXPECT_EQ(fps->uguiText->text, "50.00 FPS (20.0 ms)");
     fps->ResetMedianAndAverage();
     EXPECT_EQ(fps->FPSMedian(), 0.0f);
-    Step(10, 0.0f);  // a halted game adds no rate and no division by zero
+    dt = 0.0f;
+    step(10);  // ticks on one clock reading add no rate and no division by zero
     EXPECT_TRUE(std::isfinite(fps->accum));
+    engine::Time::SetRealClock(nullptr);
 }
 
 TEST_F(SmallBehavioursTest, RockingToySwitchesPivotsOnEachPress) {

@@ -148,6 +148,7 @@ void TubeMesh::Build(const std::vector<Vec3>& path, float radius, int sides, Mes
         AddSides(path.size(), sides, triangles);
         mesh.SetTriangles(triangles, 0);
     }
+    mesh.open = true;  // no caps: its inside shows at the ends
     mesh.MarkChanged();
 }
 

@@ -15,7 +15,7 @@ class TubeMesh {
   public:
     static std::size_t VertexCount(std::size_t pathPoints, int sides);
     // An open tube with a ring for every path point, rewritten in place for a path that moves;
-    // triangles are only rebuilt when the counts change.
+    // triangles are only rebuilt when the counts change. The mesh is marked open.
     static void Build(const std::vector<Vec3>& path, float radius, int sides, Mesh& mesh);
     // A tube closed by a flat cap at each end. Points closer than a hair to the previous one are
     // skipped; fewer than two distinct points give an empty mesh.

@@ -59,7 +59,24 @@ void Rope::RebuildMesh() {
     const Mat4 toLocal = transform().worldToLocalMatrix();
     std::transform(world.begin(), world.end(), local_.begin(),
                    [&](const Vec3& p) { return Vec3(toLocal * Vec4(p, 1.0f)); });
+    if (!ShapeChanged()) return;  // the tube as it stands is still right: nothing to upload
+    built_ = local_;
+    builtRadius_ = radius;
+    builtSides_ = sides;
     TubeMesh::Build(local_, radius, sides, *mesh_);
+}
+
+// A rope at rest still trembles in the solver by far less than a pixel; a thousandth of its
+// thickness, measured from the tube last built so slow creep still shows, counts as still.
+bool Rope::ShapeChanged() const {
+    if (built_.size() != local_.size() || builtRadius_ != radius || builtSides_ != sides ||
+        mesh_->vertices.size() != TubeMesh::VertexCount(local_.size(), sides) ||
+        mesh_->IndexCount() == 0)
+        return true;
+    const float still = radius * 1e-3f;
+    for (std::size_t i = 0; i < local_.size(); ++i)
+        if (glm::distance(built_[i], local_[i]) > still) return true;
+    return false;
 }
 
 }  // namespace engine

@@ -1,7 +1,7 @@
 // A rope between two ends, simulated as a Bullet soft body of segment links. Each end follows
-// its anchor transform, or stays at a fixed world point when it has none. Every frame the rope
-// rewrites a tube mesh around its nodes into the object's MeshFilter (added if missing), in the
-// object's local space.
+// its anchor transform, or stays at a fixed world point when it has none. The rope keeps a tube
+// mesh around its nodes in the object's MeshFilter (added if missing), in the object's local
+// space, rewritten on the frames its shape changed; a rope at rest keeps its mesh as it is.
 #pragma once
 #include <algorithm>
 #include <vector>
@@ -45,9 +45,13 @@ class Rope : public Behaviour {
   private:
     void StraightNodes();
     void RebuildMesh();
+    bool ShapeChanged() const;
 
     std::vector<Vec3> straight_;
     std::vector<Vec3> local_;
+    std::vector<Vec3> built_;  // the nodes the mesh was last built around
+    float builtRadius_ = 0.0f;
+    int builtSides_ = 0;
     MeshPtr mesh_ = std::make_shared<Mesh>();
 };
 

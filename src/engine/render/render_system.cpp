@@ -192,6 +192,7 @@ void RenderSystem::Impl::Frame(const std::vector<QuadSource*>& sources, RenderSt
     stats.meshDraws = meshPass.drawCalls();
     stats.quadDraws = quadPass.drawCalls();
     stats.meshesOnGpu = static_cast<int>(meshes.size());
+    stats.meshUploads = meshes.uploads();
     stats.texturesOnGpu = static_cast<int>(textures.size());
     ReportErrors();
 }
@@ -201,8 +202,9 @@ void RenderSystem::Impl::BeginFrame(const std::vector<QuadSource*>& sources) {
     meshes.Sweep();
     targets.Sweep();
     meshPass.ResetCounters();
+    meshes.ResetCounters();
     quadPass.ResetCounters();
-    glDisable(GL_CULL_FACE);  // procedural meshes wind either way
+    glDisable(GL_CULL_FACE);  // only the mesh pass culls, piece by piece
     glDisable(GL_SCISSOR_TEST);
     SetAttributeDefaults();
     layers.clear();

@@ -33,6 +33,8 @@ struct RenderStats {
     // GPU copies alive after the frame; they fall when their CPU objects are gone.
     int meshesOnGpu = 0;
     int texturesOnGpu = 0;
+    // Meshes sent to the GPU this frame: new ones and ones whose shape changed.
+    int meshUploads = 0;
     // Real seconds spent handing the picture to the window (part of the frame's drawing time).
     double presentSeconds = 0.0;
 };

@@ -47,6 +47,7 @@ TEST(CappedTubeTest, HasARingPerPointAndTwoCaps) {
     EXPECT_EQ(tube->vertices.size(), points.size() * kRingSize + 2 * (1 + kSides));
     EXPECT_EQ(tube->IndexCount(), 6u * kSides * (points.size() - 1) + 2u * 3u * kSides);
     ExpectWellFormed(*tube);
+    EXPECT_FALSE(tube->open);  // closed: its back faces may be culled
 }
 
 TEST(CappedTubeTest, RingsSitOnTheirPointsAtTheRadiusAcrossTheLine) {
@@ -118,6 +119,7 @@ TEST(OpenTubeTest, KeepsARingPerPointWherePointsMeet) {
         engine::TubeMesh::Build(path, kRadius, kSides, mesh);
         ASSERT_EQ(mesh.vertices.size(), engine::TubeMesh::VertexCount(path.size(), kSides));
         EXPECT_EQ(mesh.IndexCount(), 6u * kSides * (path.size() - 1));
+        EXPECT_TRUE(mesh.open) << "its inside shows at the ends, so it is drawn from both sides";
         for (std::size_t k = 0; k < mesh.vertices.size(); ++k) {
             const float offset = glm::distance(mesh.vertices[k], path[k / kRingSize]);
             EXPECT_NEAR(offset, kRadius, 1e-5f) << "vertex " << k << " of " << path.size();

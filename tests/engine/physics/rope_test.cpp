@@ -95,6 +95,31 @@ TEST_F(RopeTest, TubeMeshHasARingPerNodeInLocalSpace) {
     for (int j = 0; j <= 5; ++j) EXPECT_NEAR(glm::distance(mesh->vertices[j], start), 0.1f, 1e-4f);
 }
 
+// The tube is rewritten only when the rope's shape changes, so a rope at rest costs the renderer
+// no upload; a moved end, or a new thickness, rebuilds it.
+TEST_F(RopeTest, ARopeAtRestKeepsItsMeshUntilItsShapeChanges) {
+    auto* a = Anchor("a", {0, 0, 0});
+    auto* b = Anchor("b", {2, 0, 0});
+    Rope* rope = MakeRope(a, b, 10, 2.5f);
+    Step(1200);  // a sagging rope swings for a while before it hangs still
+    const std::uint64_t rest = rope->mesh()->version();
+    Step(60);
+    EXPECT_EQ(rope->mesh()->version(), rest) << "rebuilt while at rest";
+    b->transform().Translate({0, 1e-6f, 0});  // far below a pixel
+    Step();
+    EXPECT_EQ(rope->mesh()->version(), rest);
+    b->transform().Translate({0, 0.3f, 0});
+    Step();
+    const std::uint64_t moved = rope->mesh()->version();
+    EXPECT_NE(moved, rest);
+    Step(240);
+    const std::uint64_t settled = rope->mesh()->version();
+    rope->radius = 0.05f;
+    Step();
+    EXPECT_NE(rope->mesh()->version(), settled);
+    EXPECT_NEAR(glm::distance(rope->mesh()->vertices[0], rope->nodes().front()), 0.05f, 1e-3f);
+}
+
 TEST(RopeTubeTest, FacesPointOutwards) {
     engine::Mesh mesh;
     engine::TubeMesh::Build({{0, 0, 0}, {0, 0, 1}, {0, 1, 2}}, 0.5f, 6, mesh);

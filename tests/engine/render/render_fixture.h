@@ -26,7 +26,8 @@ using engine::Vec2;
 using engine::Vec3;
 using engine::Vec4;
 
-// An axis-aligned box centred on the origin, four vertices per face with outward normals.
+// An axis-aligned box centred on the origin, four vertices per face with outward normals, each
+// face wound clockwise seen from outside like every mesh of the game.
 inline engine::MeshPtr Box(Vec3 size) {
     auto mesh = std::make_shared<engine::Mesh>();
     mesh->name = "box";
@@ -43,7 +44,11 @@ inline engine::MeshPtr Box(Vec3 size) {
                 mesh->normals.push_back(n);
                 mesh->uv.push_back(c * 0.5f + 0.5f);
             }
-            for (std::uint32_t i : {0u, 1u, 2u, 0u, 2u, 3u}) indices.push_back(base + i);
+            // u x v points along +axis, so the faces on the minus side turn their corners round.
+            const std::vector<std::uint32_t> corners =
+                sign > 0.0f ? std::vector<std::uint32_t>{0, 1, 2, 0, 2, 3}
+                            : std::vector<std::uint32_t>{0, 2, 1, 0, 3, 2};
+            for (std::uint32_t i : corners) indices.push_back(base + i);
         }
     mesh->SetTriangles(std::move(indices), 0);
     return mesh;

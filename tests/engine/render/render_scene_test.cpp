@@ -2,6 +2,7 @@
 // materials, and edits made after a mesh or texture first reached the GPU.
 #include <gtest/gtest.h>
 
+#include "engine/physics/rope.h"
 #include "render_fixture.h"
 
 namespace render_test {
@@ -31,9 +32,9 @@ TEST_F(RenderSceneTest, CubeShowsItsLitColourAtTheCentreAndTheClearColourAtACorn
     EXPECT_TRUE(Near(PixelAt(picture, 1.0f, 1.0f), kClear));
 }
 
-// Faces are drawn from both sides and lit on the side the camera sees, whichever way the mesh
-// winds its triangles and points its normals.
-TEST_F(RenderSceneTest, PlaneIsLitOnTheSideTheCameraSeesWhateverItsWindingAndNormals) {
+// A double-sided material's faces are drawn from both sides and lit on the side the camera sees,
+// whichever way the mesh winds its triangles and points its normals.
+TEST_F(RenderSceneTest, DoubleSidedPlaneIsLitOnTheSideTheCameraSeesWhateverItsWindingAndNormals) {
     struct Case {
         const char* name;
         bool reverseWinding;
@@ -48,7 +49,9 @@ TEST_F(RenderSceneTest, PlaneIsLitOnTheSideTheCameraSeesWhateverItsWindingAndNor
         plane->SetTriangles(c.reverseWinding ? std::vector<std::uint32_t>{0, 2, 1, 0, 3, 2}
                                              : std::vector<std::uint32_t>{0, 1, 2, 0, 2, 3},
                             0);
-        engine::GameObject* object = AddMesh(plane, Colored(kRed));
+        engine::MaterialPtr material = Colored(kRed);
+        material->doubleSided = true;
+        engine::GameObject* object = AddMesh(plane, material);
         engine::Camera* camera = AddCamera(target, kClear);
         engine::Light* light = AddFrontLight(0.5f);
         Frame();
@@ -56,6 +59,58 @@ TEST_F(RenderSceneTest, PlaneIsLitOnTheSideTheCameraSeesWhateverItsWindingAndNor
         engine::DestroyImmediate(object);
         engine::DestroyImmediate(&camera->gameObject());
         engine::DestroyImmediate(&light->gameObject());
+    }
+}
+
+// Closed shapes skip their back faces: a piece shows only where its triangles wind clockwise
+// toward the camera, unless something says it must show both sides.
+TEST_F(RenderSceneTest, OneSidedPiecesDrawOnlyTheFacesWoundTowardTheCamera) {
+    struct Case {
+        const char* name;
+        bool towardCamera;
+        bool shown;
+        Vec3 scale = Vec3(1.0f);
+        bool doubleSided = false;
+        ShaderKind shader = ShaderKind::Lit;
+        bool normals = true;
+        bool open = false;
+    };
+    const Case cases[] = {
+        {"wound toward the camera", true, true},
+        {"wound away", false, false},
+        // A mirror turns the winding on screen round; the side the normals call outside is
+        // still what shows.
+        {"wound toward, mirrored across X: still facing the camera", true, true,
+         Vec3(-1.0f, 1.0f, 1.0f)},
+        {"wound away, mirrored across Z: now facing the camera", false, true,
+         Vec3(1.0f, 1.0f, -1.0f)},
+        {"wound away, double-sided", false, true, Vec3(1.0f), true},
+        {"wound away, a sprite", false, true, Vec3(1.0f), false, ShaderKind::Sprite},
+        {"wound away, dissolving", false, true, Vec3(1.0f), false, ShaderKind::Dissolve},
+        {"wound away, no normals to tell its outside", false, true, Vec3(1.0f), false,
+         ShaderKind::Lit, false},
+        {"wound away, an open mesh", false, true, Vec3(1.0f), false, ShaderKind::Lit, true, true},
+    };
+    AddCamera(target, kClear);
+    AddFrontLight(0.5f);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        auto plane = std::make_shared<engine::Mesh>();
+        plane->vertices = {{-2, -2, 0}, {2, -2, 0}, {2, 2, 0}, {-2, 2, 0}};
+        if (c.normals) plane->normals.assign(4, Vec3(0.0f, 0.0f, c.towardCamera ? -1.0f : 1.0f));
+        plane->open = c.open;
+        // cross(b - a, c - a) of 0, 1, 2 points along +Z, away from the camera.
+        plane->SetTriangles(c.towardCamera ? std::vector<std::uint32_t>{0, 2, 1, 0, 3, 2}
+                                           : std::vector<std::uint32_t>{0, 1, 2, 0, 2, 3},
+                            0);
+        engine::MaterialPtr material = Colored(kRed, c.shader);
+        material->doubleSided = c.doubleSided;
+        if (c.shader == ShaderKind::Dissolve) material->SetFloat("_Distance", 30.0f);
+        engine::GameObject* object = AddMesh(plane, material);
+        object->transform().setLocalScale(c.scale);
+        Frame();
+        EXPECT_EQ(!Near(Centre(), kClear), c.shown);
+        engine::DestroyImmediate(object);
     }
 }
 
@@ -182,6 +237,39 @@ TEST_F(RenderSceneTest, EditsAfterTheFirstFrameShowOnceMarked) {
     mesh->MarkChanged();
     Frame();
     EXPECT_TRUE(Near(Centre(), kClear));
+}
+
+// A rope whose ends keep still is drawn from the copy already on the GPU; moving an end sends
+// its new shape once.
+TEST_F(RenderSceneTest, ARopeAtRestIsUploadedOnlyWhenItsShapeChanges) {
+    AddCamera(target, kClear);
+    engine::GameObject* start = engine::GameObject::Create("start");
+    start->transform().setPosition(Vec3(0.0f, -1.0f, 0.0f));
+    engine::GameObject* end = engine::GameObject::Create("end");
+    end->transform().setPosition(Vec3(0.0f, 1.5f, 0.0f));
+    engine::Rope* rope = nullptr;
+    {
+        engine::BuildScope scope;
+        engine::GameObject* object = engine::GameObject::Create("rope");
+        rope = object->AddComponent<engine::Rope>();
+        rope->startAnchor = &start->transform();
+        rope->endAnchor = &end->transform();
+        rope->radius = 0.3f;
+        object->AddComponent<engine::MeshRenderer>()->setSharedMaterial(Colored(kRed));
+    }
+    Frame();
+    EXPECT_EQ(renderer().lastFrame().meshUploads, 1);
+    EXPECT_FALSE(Near(Centre(), kClear));
+    for (int i = 0; i < 3; ++i) {
+        Frame();
+        EXPECT_EQ(renderer().lastFrame().meshUploads, 0) << "frame " << i;
+    }
+    start->transform().setPosition(Vec3(0.0f, 0.5f, 0.0f));
+    Frame();
+    EXPECT_EQ(renderer().lastFrame().meshUploads, 1);
+    EXPECT_TRUE(Near(Centre(), kClear)) << "the rope's old shape is still drawn";
+    Frame();
+    EXPECT_EQ(renderer().lastFrame().meshUploads, 0);
 }
 
 TEST_F(RenderSceneTest, GpuCopiesGoWhenTheirMeshesAndTexturesAreGone) {

@@ -93,7 +93,9 @@ void GlMeshCache::Upload(const Mesh& mesh, Entry& entry) {
     UploadIndices(mesh, entry, usage);
     glBindVertexArray(0);
     entry.gpu.bounds = mesh.bounds();
+    entry.gpu.bothSides = mesh.open || mesh.normals.size() != n;
     entry.version = mesh.version();
+    ++uploads_;
 }
 
 // Sub-meshes with an index past the last vertex are refused: GL would read outside the buffers.

@@ -20,6 +20,9 @@ struct GpuMesh {
     std::uint32_t vertexArray = 0;
     std::vector<Range> subMeshes;
     Bounds bounds;  // in the mesh's own space
+    // Drawn from both sides: an open mesh, or one without normals (nothing tells which way it
+    // winds).
+    bool bothSides = true;
 };
 
 class GlMeshCache {
@@ -34,6 +37,9 @@ class GlMeshCache {
     void Sweep();
     void Abandon();
     std::size_t size() const { return entries_.size(); }
+    // Meshes sent to the GPU since the last ResetCounters (first uploads and changes alike).
+    int uploads() const { return uploads_; }
+    void ResetCounters() { uploads_ = 0; }
 
   private:
     enum Stream { kPositions, kNormals, kUvs, kColors, kIndices, kStreamCount };
@@ -49,6 +55,7 @@ class GlMeshCache {
     static void Free(Entry& entry);
 
     std::unordered_map<const Mesh*, Entry> entries_;
+    int uploads_ = 0;
 };
 
 }  // namespace engine

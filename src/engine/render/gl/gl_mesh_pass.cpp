@@ -52,6 +52,9 @@ GlMeshPass::GlMeshPass(GlMeshCache& meshes, GlTextureCache& textures, GlPrograms
 
 void GlMeshPass::Draw(const Camera& camera, const GlView& view) {
     Collect(camera, view);
+    viewMirrored_ = glm::determinant(view.viewProjection) < 0.0f;
+    culling_.reset();
+    frontFace_.reset();
     glEnable(GL_DEPTH_TEST);
     glDepthFunc(GL_LEQUAL);
     glDepthMask(GL_TRUE);
@@ -69,6 +72,8 @@ void GlMeshPass::Draw(const Camera& camera, const GlView& view) {
     DrawPieces(blended_, view);
     glDepthMask(GL_TRUE);
     glDisable(GL_BLEND);
+    glDisable(GL_CULL_FACE);  // the quads drawn next face either way
+    glFrontFace(GL_CCW);
 }
 
 void GlMeshPass::Collect(const Camera& camera, const GlView& view) {
@@ -82,9 +87,10 @@ void GlMeshPass::Collect(const Camera& camera, const GlView& view) {
         const Mat4 model = renderer->localToWorldMatrix();
         const Vec3 centre(model * Vec4(mesh->bounds.center, 1.0f));
         const float distance = glm::distance(EyePosition(view, centre), centre);
+        const bool mirrored = glm::determinant(glm::mat3(model)) < 0.0f;
         for (int i = 0; i < static_cast<int>(mesh->subMeshes.size()); ++i) {
-            const Piece piece{mesh, mesh->subMeshes[i], MaterialFor(*renderer, i, missing_), model,
-                              distance};
+            const Piece piece{mesh,  mesh->subMeshes[i], MaterialFor(*renderer, i, missing_),
+                              model, distance,           mirrored};
             if (piece.range.count == 0) continue;
             (IsBlended(*piece.material) ? blended_ : opaque_).push_back(piece);
         }
@@ -115,8 +121,28 @@ const ProgramUniforms& GlMeshPass::UseProgram(ShaderKind kind, const GlView& vie
     return u;
 }
 
+// The engine's front faces wind clockwise in its left-handed space, which the cameras carry onto
+// the screen unmirrored; a mirroring model or view swaps the sides.
+void GlMeshPass::SetFaces(const Piece& piece) {
+    const bool cull = !piece.mesh->bothSides && !piece.material->drawsBothSides();
+    if (culling_ != cull) {
+        if (cull)
+            glEnable(GL_CULL_FACE);
+        else
+            glDisable(GL_CULL_FACE);
+        culling_ = cull;
+    }
+    if (!cull) return;
+    const unsigned front = piece.mirrored != viewMirrored_ ? GL_CCW : GL_CW;
+    if (frontFace_ != front) {
+        glFrontFace(front);
+        frontFace_ = front;
+    }
+}
+
 void GlMeshPass::DrawPiece(const Piece& piece, const ProgramUniforms& u) {
     const Material& m = *piece.material;
+    SetFaces(piece);
     const glm::mat3 normal = NormalMatrix(piece.model);
     glUniformMatrix4fv(u.model, 1, GL_FALSE, glm::value_ptr(piece.model));
     glUniformMatrix3fv(u.normalMatrix, 1, GL_FALSE, glm::value_ptr(normal));

@@ -1,6 +1,7 @@
 // Internal to the renderer: draws the mesh renderers one camera sees, sub-mesh i with material
 // i. Opaque pieces first as they come; blended ones (sprites, colours with alpha) after them,
-// farthest first, without writing depth.
+// farthest first, without writing depth. Back faces are culled unless the material draws both
+// sides, or the mesh is open or has no normals to say which side is outside.
 #pragma once
 #include <array>
 #include <optional>
@@ -30,10 +31,12 @@ class GlMeshPass {
         const Material* material = nullptr;
         Mat4 model{1.0f};
         float distance = 0.0f;  // from the eye, for blended pieces
+        bool mirrored = false;  // a negative scale turns its faces inside out
     };
     void Collect(const Camera& camera, const GlView& view);
     void DrawPieces(const std::vector<Piece>& pieces, const GlView& view);
     void DrawPiece(const Piece& piece, const ProgramUniforms& u);
+    void SetFaces(const Piece& piece);
     const ProgramUniforms& UseProgram(ShaderKind kind, const GlView& view);
 
     GlMeshCache& meshes_;
@@ -43,6 +46,9 @@ class GlMeshPass {
     std::optional<ShaderKind> current_;
     const ProgramUniforms* uniforms_ = nullptr;
     std::array<bool, 5> viewSet_{};
+    bool viewMirrored_ = false;
+    std::optional<bool> culling_;
+    std::optional<unsigned> frontFace_;
     std::vector<Piece> opaque_;
     std::vector<Piece> blended_;
     int drawCalls_ = 0;

@@ -47,8 +47,8 @@ uniform sampler2D u_mainTex;
 vec4 Albedo() { return texture(u_mainTex, v_uv) * u_color * v_color; }
 )";
 
-// The sun is Lambert plus ambient. Faces are drawn from both sides and meshes wind either way,
-// so the normal is turned to the side the eye sees, judged by the face's screen-space normal.
+// The sun is Lambert plus ambient. Double-sided pieces show their back faces too, so the normal
+// is turned to the side the eye sees, judged by the face's screen-space normal.
 constexpr const char* kLighting = R"(
 uniform vec3 u_lightDirection;
 uniform vec3 u_lightColor;
