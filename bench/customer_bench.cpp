@@ -4,14 +4,13 @@
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
-#include <chrono>
 #include <vector>
 
 #include "app/game_systems.h"
+#include "bench_support.h"
 #include "content/content_cache.h"
 #include "engine/camera.h"
 #include "engine/engine.h"
-#include "engine/frame_report.h"
 #include "engine/mesh_filter.h"
 #include "engine/mesh_renderer.h"
 #include "engine/prefab.h"
@@ -32,14 +31,8 @@ std::size_t TrianglesUnder(engine::GameObject& root) {
 void BM_CustomerCost(benchmark::State& state) {
     auto services = platform::MakeTestServices();
     platform::ScopedServicesInstall install(*services.services);
-    engine::WindowOptions options;
-    options.headless = true;
-    std::string error;
-    auto window = engine::Window::Open(options, &error);
-    if (!window) {
-        state.SkipWithError(error.c_str());
-        return;
-    }
+    auto window = bench::OpenHeadlessWindow(state);
+    if (!window) return;
     for (auto _ : state) {
         engine::Engine engine;
         engine::RenderSystem& renderer =
@@ -65,15 +58,8 @@ void BM_CustomerCost(benchmark::State& state) {
             static_cast<double>(total) / static_cast<double>(triangles.size());
         state.counters["triangles_per_customer_max"] =
             static_cast<double>(*std::max_element(triangles.begin(), triangles.end()));
-        std::vector<double> ms;
-        for (int i = 0; i < 200; ++i) {
-            const engine::Stopwatch frame;
-            engine.Tick(1.0f / 60.0f);
-            renderer.WaitForGpu();
-            ms.push_back(frame.Seconds() * 1000.0);
-        }
-        state.counters["frame_13_customers_p50_ms"] = engine::Percentile(ms, 50.0);
-        state.counters["frame_13_customers_p99_ms"] = engine::Percentile(ms, 99.0);
+        bench::ReportPercentiles(state, "frame_13_customers",
+                                 bench::TimeFrames(engine, renderer, 200));
     }
     content::Cache().Clear();
 }
