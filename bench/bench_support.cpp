@@ -21,6 +21,11 @@ std::unique_ptr<engine::Window> OpenHeadlessWindow(benchmark::State& state) {
     return window;
 }
 
+HeadlessGame::HeadlessGame(benchmark::State& state)
+    : services_(platform::MakeTestServices()),
+      install_(*services_.services),
+      window_(OpenHeadlessWindow(state)) {}
+
 engine::RenderSystem& StartGame(engine::Engine& engine, engine::Window& window) {
     engine::RenderSystem& renderer = app::AddGameSystems(engine, &window, {.soundDevice = false});
     scenes::RegisterGameScenes(engine);

@@ -14,6 +14,7 @@
 #include "engine/engine.h"
 #include "engine/render/render_system.h"
 #include "engine/render/window.h"
+#include "platform/doubles/test_services.h"
 
 namespace bench {
 
@@ -21,6 +22,20 @@ constexpr float kFrame = 1.0f / 60.0f;
 
 // Skips the benchmark with the reason when no window opens.
 std::unique_ptr<engine::Window> OpenHeadlessWindow(benchmark::State& state);
+
+// The test doubles installed and a headless window open for one benchmark's length; no window
+// skips the benchmark.
+class HeadlessGame {
+  public:
+    explicit HeadlessGame(benchmark::State& state);
+    platform::MemoryPreferences& prefs() { return *services_.doubles.prefs; }
+    engine::Window* window() const { return window_.get(); }
+
+  private:
+    platform::TestServices services_;
+    platform::ScopedServicesInstall install_;
+    std::unique_ptr<engine::Window> window_;
+};
 
 // The game's systems on the window, its scenes registered and the splash loaded.
 engine::RenderSystem& StartGame(engine::Engine& engine, engine::Window& window);

@@ -14,7 +14,6 @@
 #include "modes/thread/charm_movement_bracelet.h"
 #include "modes/thread/gameplay1_manager.h"
 #include "modes/thread/sticker_movement_bracelet.h"
-#include "platform/doubles/test_services.h"
 
 namespace {
 
@@ -43,17 +42,15 @@ void HangTwenty() {
 }
 
 void BM_ThreadLevel(benchmark::State& state) {
-    auto services = platform::MakeTestServices();
-    platform::ScopedServicesInstall install(*services.services);
+    bench::HeadlessGame game(state);
+    if (!game.window()) return;
     // Day 7: past the days that skip the charms and stickers, short of the prompts of 6 and 11.
-    services.doubles.prefs->SetInt("CurrentLevel", 7);
-    auto window = bench::OpenHeadlessWindow(state);
-    if (!window) return;
+    game.prefs().SetInt("CurrentLevel", 7);
     for (auto _ : state) {
         std::vector<double> dissolve, decorated;
         bool hung = false, inDissolve = false;
         const auto all =
-            bench::PlanRun(state, *window, "launch,ask,play:thread,thread", 20000,
+            bench::PlanRun(state, *game.window(), "launch,ask,play:thread,thread", 20000,
                            {.beforeFrame =
                                 [&](engine::Engine& engine, engine::RenderSystem& renderer) {
                                     if (!hung && DecorationsOffered()) {

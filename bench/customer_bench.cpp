@@ -14,7 +14,6 @@
 #include "engine/mesh_filter.h"
 #include "engine/mesh_renderer.h"
 #include "engine/prefab.h"
-#include "platform/doubles/test_services.h"
 #include "scenes/shop_parts.h"
 
 namespace {
@@ -29,14 +28,12 @@ std::size_t TrianglesUnder(engine::GameObject& root) {
 }
 
 void BM_CustomerCost(benchmark::State& state) {
-    auto services = platform::MakeTestServices();
-    platform::ScopedServicesInstall install(*services.services);
-    auto window = bench::OpenHeadlessWindow(state);
-    if (!window) return;
+    bench::HeadlessGame game(state);
+    if (!game.window()) return;
     for (auto _ : state) {
         engine::Engine engine;
         engine::RenderSystem& renderer =
-            app::AddGameSystems(engine, window.get(), {.soundDevice = false});
+            app::AddGameSystems(engine, game.window(), {.soundDevice = false});
         std::vector<std::size_t> triangles;
         {
             engine::BuildScope scope;

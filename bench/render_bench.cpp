@@ -9,6 +9,7 @@
 #include <memory>
 #include <vector>
 
+#include "bench_support.h"
 #include "engine/camera.h"
 #include "engine/engine.h"
 #include "engine/mesh_filter.h"
@@ -108,14 +109,8 @@ double Percentile(std::vector<double> values, double fraction) {
 }
 
 void BM_HeadlessFrame(benchmark::State& state) {
-    engine::WindowOptions options;
-    options.headless = true;
-    std::string error;
-    auto window = engine::Window::Open(options, &error);
-    if (!window) {
-        state.SkipWithError(error.c_str());
-        return;
-    }
+    auto window = bench::OpenHeadlessWindow(state);
+    if (!window) return;
     InterfaceSource interface;
     std::vector<double> frames;
     {
@@ -148,14 +143,8 @@ BENCHMARK(BM_HeadlessFrame)->Unit(benchmark::kMillisecond)->Iterations(300);
 // Ropes hanging still, as the crafting scene's threads rest between drags: their frame time and
 // the meshes sent to the GPU per frame, which a rope at rest should not add to.
 void BM_RopesAtRest(benchmark::State& state) {
-    engine::WindowOptions options;
-    options.headless = true;
-    std::string error;
-    auto window = engine::Window::Open(options, &error);
-    if (!window) {
-        state.SkipWithError(error.c_str());
-        return;
-    }
+    auto window = bench::OpenHeadlessWindow(state);
+    if (!window) return;
     std::vector<double> frames;
     double uploads = 0.0;
     {

@@ -14,7 +14,6 @@
 #include "flow/scene_map.h"
 #include "modes/runner/finish_line.h"
 #include "modes/runner/platform_pearl_material.h"
-#include "platform/doubles/test_services.h"
 
 namespace {
 
@@ -53,11 +52,9 @@ bool Running() {
 }
 
 void BM_RunnerLevel(benchmark::State& state) {
-    auto services = platform::MakeTestServices();
-    platform::ScopedServicesInstall install(*services.services);
-    services.doubles.prefs->SetInt("PearlGameplay", 1);
-    auto window = bench::OpenHeadlessWindow(state);
-    if (!window) return;
+    bench::HeadlessGame game(state);
+    if (!game.window()) return;
+    game.prefs().SetInt("PearlGameplay", 1);
     for (auto _ : state) {
         PhysicsWatch watch;
         std::vector<double> run;
@@ -65,7 +62,7 @@ void BM_RunnerLevel(benchmark::State& state) {
         bool inRun = false;
         int sceneBefore = -1;
         const auto all =
-            bench::PlanRun(state, *window, "launch,ask,play:runner,runner", 20000,
+            bench::PlanRun(state, *game.window(), "launch,ask,play:runner,runner", 20000,
                            {.systemsFirst =
                                 [&](engine::Engine& engine) {
                                     engine.AddSystem(std::make_unique<WatchStart>(watch));

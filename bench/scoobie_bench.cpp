@@ -14,7 +14,6 @@
 #include "modes/scoobie/bend_scoobie.h"
 #include "modes/scoobie/gameplay3_manager.h"
 #include "modes/scoobie/thread_movement2.h"
-#include "platform/doubles/test_services.h"
 
 namespace {
 
@@ -36,16 +35,14 @@ double Sum(const std::vector<double>& v) {
 }
 
 void BM_ScoobieLevel(benchmark::State& state) {
-    auto services = platform::MakeTestServices();
-    platform::ScopedServicesInstall install(*services.services);
-    services.doubles.prefs->SetInt("ScoobieGameplay", 1);
-    auto window = bench::OpenHeadlessWindow(state);
-    if (!window) return;
+    bench::HeadlessGame game(state);
+    if (!game.window()) return;
+    game.prefs().SetInt("ScoobieGameplay", 1);
     for (auto _ : state) {
         std::vector<double> weave, weavePhysics, bend;
         bool weaving = false, bending = false;
         const auto all = bench::PlanRun(
-            state, *window, "launch,ask,play:scoobie,scoobie", 30000,
+            state, *game.window(), "launch,ask,play:scoobie,scoobie", 30000,
             {.beforeFrame =
                  [&](engine::Engine&, engine::RenderSystem&) {
                      weaving = Weaving();

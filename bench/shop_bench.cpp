@@ -11,7 +11,6 @@
 #include "engine/engine.h"
 #include "engine/time.h"
 #include "flow/game_start_once.h"
-#include "platform/doubles/test_services.h"
 #include "shop/character_animation_control.h"
 #include "shop/shop_scene_manager.h"
 
@@ -44,13 +43,11 @@ struct ShopRun {
 };
 
 void BM_ShopViews(benchmark::State& state) {
-    auto services = platform::MakeTestServices();
-    platform::ScopedServicesInstall install(*services.services);
-    auto window = bench::OpenHeadlessWindow(state);
-    if (!window) return;
+    bench::HeadlessGame game(state);
+    if (!game.window()) return;
     for (auto _ : state) {
         engine::Engine engine;
-        ShopRun run{engine, bench::StartGame(engine, *window)};
+        ShopRun run{engine, bench::StartGame(engine, *game.window())};
         if (!run.TickUntil(CustomerAsked, 60.0)) {
             state.SkipWithError("no customer asked within a minute of game time");
             return;

@@ -13,7 +13,6 @@
 #include "modes/typing/gameplay4_manager.h"
 #include "modes/typing/keyboard_printing.h"
 #include "modes/typing/pearl_thread_bend.h"
-#include "platform/doubles/test_services.h"
 #include "scenes/crafting_typing_parts.h"
 
 namespace {
@@ -30,25 +29,24 @@ bool Bending() {
 }
 
 void BM_TypingLevel(benchmark::State& state) {
-    auto services = platform::MakeTestServices();
-    platform::ScopedServicesInstall install(*services.services);
-    services.doubles.prefs->SetInt("TypingGameplay", 1);  // open, so no unlock video first
-    auto window = bench::OpenHeadlessWindow(state);
-    if (!window) return;
+    bench::HeadlessGame game(state);
+    if (!game.window()) return;
+    game.prefs().SetInt("TypingGameplay", 1);  // open, so no unlock video first
     for (auto _ : state) {
         std::vector<double> typing, bend;
         bool inTyping = false, inBend = false;
-        const auto all = bench::PlanRun(state, *window, "launch,ask,play:typing,typing", 20000,
-                                        {.beforeFrame =
-                                             [&](engine::Engine&, engine::RenderSystem&) {
-                                                 inTyping = Typing();
-                                                 inBend = Bending();
-                                             },
-                                         .afterFrame =
-                                             [&](engine::Engine&, double ms) {
-                                                 if (inTyping) typing.push_back(ms);
-                                                 if (inBend) bend.push_back(ms);
-                                             }});
+        const auto all =
+            bench::PlanRun(state, *game.window(), "launch,ask,play:typing,typing", 20000,
+                           {.beforeFrame =
+                                [&](engine::Engine&, engine::RenderSystem&) {
+                                    inTyping = Typing();
+                                    inBend = Bending();
+                                },
+                            .afterFrame =
+                                [&](engine::Engine&, double ms) {
+                                    if (inTyping) typing.push_back(ms);
+                                    if (inBend) bend.push_back(ms);
+                                }});
         if (!all) return;
         bench::Report(state, "level", *all);
         bench::Report(state, "typing_step", typing);
