@@ -33,9 +33,9 @@ engine::RenderSystem& StartGame(engine::Engine& engine, engine::Window& window) 
     return renderer;
 }
 
-double TimedFrame(engine::Engine& engine, engine::RenderSystem& renderer) {
+double TimedFrame(engine::Engine& engine, engine::RenderSystem& renderer, float dt) {
     const auto start = std::chrono::steady_clock::now();
-    engine.Tick(kFrame);
+    engine.Tick(dt);
     renderer.WaitForGpu();
     return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start)
         .count();

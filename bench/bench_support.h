@@ -40,8 +40,8 @@ class HeadlessGame {
 // The game's systems on the window, its scenes registered and the splash loaded.
 engine::RenderSystem& StartGame(engine::Engine& engine, engine::Window& window);
 
-// One frame of kFrame drawn to the end, in milliseconds of wall time.
-double TimedFrame(engine::Engine& engine, engine::RenderSystem& renderer);
+// One frame of dt drawn to the end, in milliseconds of wall time.
+double TimedFrame(engine::Engine& engine, engine::RenderSystem& renderer, float dt = kFrame);
 std::vector<double> TimeFrames(engine::Engine& engine, engine::RenderSystem& renderer, int count);
 
 // Around each frame of a plan: before its clock starts (free to tick frames of its own), and

@@ -4,7 +4,6 @@
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
-#include <chrono>
 #include <cmath>
 #include <memory>
 #include <vector>
@@ -126,12 +125,7 @@ void BM_HeadlessFrame(benchmark::State& state) {
         engine.Tick(0.0166f);  // uploads meshes and textures before timing
         renderer.WaitForGpu();
         for (auto _ : state) {
-            const auto start = std::chrono::steady_clock::now();
-            engine.Tick(0.0166f);
-            renderer.WaitForGpu();
-            frames.push_back(
-                std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start)
-                    .count());
+            frames.push_back(bench::TimedFrame(engine, renderer, 0.0166f));
         }
         renderer.RemoveQuadSource(&interface);
     }
@@ -171,12 +165,7 @@ void BM_RopesAtRest(benchmark::State& state) {
         engine.Tick(0.0166f);
         renderer.WaitForGpu();
         for (auto _ : state) {
-            const auto start = std::chrono::steady_clock::now();
-            engine.Tick(0.0166f);
-            renderer.WaitForGpu();
-            frames.push_back(
-                std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start)
-                    .count());
+            frames.push_back(bench::TimedFrame(engine, renderer, 0.0166f));
             uploads += renderer.lastFrame().meshUploads;
         }
     }
