@@ -1,7 +1,8 @@
 // The looks of the 52 letter and emoji beads: a white bead face with the character drawn on it by
 // the engine's text renderer (DejaVu for letters, Noto Color Emoji for emojis). Each look is made
 // once and keeps the name of its key's material, so a merged bracelet keeps every character its
-// own sub-mesh.
+// own sub-mesh. The looks exist from the scene's build, their faces only once the typing mode is
+// shown (KeyFacePainter), so another mode's level never paints them.
 #include <algorithm>
 #include <array>
 #include <string>
@@ -60,11 +61,10 @@ engine::TexturePtr Face(const std::string& key, const char* character) {
     });
 }
 
-engine::MaterialPtr Look(const std::string& material, const char* character) {
+engine::MaterialPtr Look(const std::string& material) {
     return content::Cache().Material("typing/bead/" + material, [&] {
         auto look = std::make_shared<engine::Material>(material);
         look->setColor(Vec4(1.0f));
-        look->setMainTexture(Face(material, character));
         return look;
     });
 }
@@ -84,7 +84,16 @@ const char* KeyFace(int key) {
 void GiveKeysTheirLooks(KeyboardPrinting& keys) {
     const auto& all = KeyboardPrinting::Keys();
     for (std::size_t i = 0; i < all.size(); ++i)
-        keys.*all[i].look = Look(std::string(all[i].material), KeyFace(static_cast<int>(i)));
+        keys.*all[i].look = Look(std::string(all[i].material));
+}
+
+void PaintKeyFaces(KeyboardPrinting& keys) {
+    const auto& all = KeyboardPrinting::Keys();
+    for (std::size_t i = 0; i < all.size(); ++i) {
+        engine::Material* look = (keys.*all[i].look).get();
+        if (look && !look->mainTexture())
+            look->setMainTexture(Face(std::string(all[i].material), KeyFace(static_cast<int>(i))));
+    }
 }
 
 }  // namespace scenes::crafting

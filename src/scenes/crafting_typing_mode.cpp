@@ -6,6 +6,7 @@
 #include "modes/typing/gameplay4_manager.h"
 #include "scenes/crafting_parts.h"
 #include "scenes/crafting_typing_names.h"
+#include "scenes/key_face_painter.h"
 #include "scenes/shop_kit.h"
 
 using engine::GameObject;
@@ -29,6 +30,7 @@ void BuildTypingMode(Directors& d) {
     TypingSet set;
     set.canvas = ModeCanvas(names::kTypingCanvas, d.level->canvas4)->parent();
     set.keys = CreateKeyboard(d, set);
+    d.typing.root->AddComponent<KeyFacePainter>()->keys = set.keys;
     BuildTypingSet(d, set);
     BuildTypingShowOff(d, set);
     BuildTypingInterface(d, set);

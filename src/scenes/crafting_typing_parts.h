@@ -73,8 +73,10 @@ void BuildTypingShowOff(const Directors& d, const TypingSet& set);
 KeyboardPrinting* CreateKeyboard(const Directors& d, TypingSet& set);
 // crafting_typing_ui.cpp: the top bar, the pearl slots, the keyboard and the step buttons.
 void BuildTypingInterface(const Directors& d, TypingSet& set);
-// crafting_typing_beads.cpp: the 52 letter and emoji bead looks, drawn once.
+// crafting_typing_beads.cpp: the 52 letter and emoji bead looks, still without their faces.
 void GiveKeysTheirLooks(KeyboardPrinting& keys);
+// Draws the faces of the looks that have none yet; each face is drawn once per process.
+void PaintKeyFaces(KeyboardPrinting& keys);
 // The text a key shows: its letter or its emoji.
 const char* KeyFace(int key);
 // The colour of pearl swatch 1 to kPearlSwatches, in the palette's order; white for any other.

@@ -4,12 +4,14 @@
 // pinned, and the palette tints the pearl chosen on the scroll.
 #include <algorithm>
 
+#include "content/content_cache.h"
 #include "engine/camera.h"
 #include "engine/game_object.h"
 #include "engine/mesh_renderer.h"
 #include "engine/physics/rigidbody.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/wires.h"
+#include "flow/global_level_manager.h"
 #include "flow/saved_keys.h"
 #include "flow/scene_map.h"
 #include "modes/beads/prop_colour_selecter.h"
@@ -22,6 +24,7 @@
 #include "modes/typing/stop_insatanciating_pearls.h"
 #include "scenes/crafting_typing_names.h"
 #include "scenes/crafting_typing_parts.h"
+#include "scenes/key_face_painter.h"
 #include "support/game_fixture.h"
 
 using engine::GameObject;
@@ -35,6 +38,16 @@ namespace names = scenes::crafting_names;
 void ExpectWired(const engine::Behaviour& behaviour) {
     for (std::string_view field : engine::UnwiredFields(behaviour))
         ADD_FAILURE() << engine::TypeName(behaviour) << "." << field << " is not wired";
+}
+
+// Some texel in the middle of a bead face is not the white face.
+bool Inked(const engine::Texture& face) {
+    for (int y = 40; y < 88; ++y)
+        for (int x = 40; x < 88; ++x) {
+            const engine::Vec4 c = face.GetPixel(x, y);
+            if (std::min({c.r, c.g, c.b}) < 0.7f) return true;
+        }
+    return false;
 }
 
 template <typename T>
@@ -133,13 +146,7 @@ TEST_F(TypingSceneTest, TheFiftyTwoBeadLooksAreNamedAsTheirKeysAndEachIsDrawn) {
         EXPECT_EQ(look->name, key.material);
         const engine::TexturePtr face = look->mainTexture();
         ASSERT_TRUE(face) << key.material;
-        bool inked = false;  // some texel in the middle is not the white face
-        for (int y = 40; y < 88 && !inked; ++y)
-            for (int x = 40; x < 88 && !inked; ++x) {
-                const engine::Vec4 c = face->GetPixel(x, y);
-                inked = std::min({c.r, c.g, c.b}) < 0.7f;
-            }
-        EXPECT_TRUE(inked) << key.material << " has no character drawn";
+        EXPECT_TRUE(Inked(*face)) << key.material << " has no character drawn";
     }
 }
 
@@ -237,6 +244,48 @@ TEST_F(TypingSceneTest, ASwatchWithNoScrollPearlChosenTintsNone) {
         Tap(Swatch(1));
         for (int slot = 1; slot <= 6; ++slot) EXPECT_EQ(ScrollTint(slot), engine::Vec4(1.0f));
         EXPECT_EQ(palette->activeSelf(), c.paletteStays);
+    }
+}
+
+// The bead faces are drawn by the text renderer, which a level of another mode never needs: the
+// crafting scene built for the thread mode gives the keys their named looks but draws no face,
+// and showing the typing mode draws every one into the keyboard's own looks.
+class TypingFacesInAnotherModeTest : public GameFixture {
+  protected:
+    void SetUp() override {
+        content::Cache().Clear();  // faces an earlier scene drew in this process would hide it
+        RegisterGameScenes();
+        SetPref(keys::GameplayType, 1);
+        SetPref(keys::CurrentLevel, 2);
+        LoadScene(scenes::kCrafting);
+        Step();
+        keys = engine::FindObjectsOfType<KeyboardPrinting>(true).at(0);
+    }
+    static bool AnyFaceKept() {
+        for (const auto& key : KeyboardPrinting::Keys())
+            if (content::Cache().Contains("typing/face/" + std::string(key.material))) return true;
+        return false;
+    }
+    KeyboardPrinting* keys = nullptr;
+};
+
+TEST_F(TypingFacesInAnotherModeTest, NoFaceIsDrawnUntilTheTypingModeIsShown) {
+    EXPECT_FALSE(AnyFaceKept());
+    for (const auto& key : KeyboardPrinting::Keys()) {
+        const engine::MaterialPtr& look = keys->*key.look;
+        ASSERT_TRUE(look) << key.material;
+        EXPECT_EQ(look->name, key.material);
+        EXPECT_FALSE(look->mainTexture()) << key.material;
+    }
+    ExpectAllWired<scenes::crafting::KeyFacePainter>();
+
+    engine::Show(GlobalLevelManager::get->gp4, true);
+    for (const auto& key : KeyboardPrinting::Keys()) {
+        const engine::TexturePtr face = (keys->*key.look)->mainTexture();
+        ASSERT_TRUE(face) << key.material;
+        EXPECT_EQ(face, content::Cache().Texture("typing/face/" + std::string(key.material),
+                                                 [] { return nullptr; }));
+        EXPECT_TRUE(Inked(*face)) << key.material << " has no character drawn";
     }
 }
 
