@@ -97,6 +97,19 @@ bool CoveredOnScreen(const std::vector<Ref<Camera>>& cameras, std::size_t index)
     return false;
 }
 
+// True when the first camera to draw on the screen clears all of it with its colour, so the
+// frame's own clear of the screen would only be painted over.
+bool FirstClearsScreen(const std::vector<Ref<Camera>>& cameras) {
+    const glm::ivec2 screen(Screen::width(), Screen::height());
+    for (std::size_t i = 0; i < cameras.size(); ++i) {
+        const Camera* camera = cameras[i].get();
+        if (!camera || !DrawsOnScreen(*camera) || CoveredOnScreen(cameras, i)) continue;
+        return camera->clearFlags == CameraClearFlags::SolidColor &&
+               ViewportOf(*camera, screen) == glm::ivec4(0, 0, screen.x, screen.y);
+    }
+    return false;
+}
+
 void CallPostRender(Camera& camera) {
     std::vector<Ref<Behaviour>> behaviours;
     for (const auto& component : camera.gameObject().components())
@@ -143,7 +156,7 @@ struct RenderSystem::Impl {
 
     void Frame(const std::vector<QuadSource*>& sources, RenderStats& stats);
     void BeginFrame(const std::vector<QuadSource*>& sources);
-    void ClearScreen();
+    void ClearScreen(bool clear);
     void RenderCamera(Camera& camera, RenderStats& stats);
     std::optional<GlTarget> TargetOf(const Camera& camera);
     GlView ViewOf(const Camera& camera) const;
@@ -170,8 +183,8 @@ struct RenderSystem::Impl {
 void RenderSystem::Impl::Frame(const std::vector<QuadSource*>& sources, RenderStats& stats) {
     stats = RenderStats{};
     BeginFrame(sources);
-    if (options.drawScreen) ClearScreen();
     const std::vector<Ref<Camera>> cameras = CamerasInDrawOrder();
+    if (options.drawScreen) ClearScreen(!FirstClearsScreen(cameras));
     for (std::size_t i = 0; i < cameras.size(); ++i) {
         Camera* camera = cameras[i].get();
         if (!camera || !camera->isActiveAndEnabled()) continue;
@@ -219,9 +232,9 @@ void RenderSystem::Impl::BeginFrame(const std::vector<QuadSource*>& sources) {
     light.ambient = Vec3(Light::ambientColor);
 }
 
-void RenderSystem::Impl::ClearScreen() {
+void RenderSystem::Impl::ClearScreen(bool clear) {
     const auto screen = targets.Screen({Screen::width(), Screen::height()});
-    if (!screen) return;
+    if (!screen || !clear) return;
     glBindFramebuffer(GL_FRAMEBUFFER, screen->framebuffer);
     glViewport(0, 0, screen->size.x, screen->size.y);
     const Vec4& c = options.emptyScreenColor;

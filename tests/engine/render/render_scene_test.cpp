@@ -150,6 +150,29 @@ TEST_F(RenderSceneTest, CamerasDrawInDepthOrderWithTiesInCreationOrder) {
     EXPECT_EQ(renderer().lastFrame().cameras, 2);
 }
 
+// Opaque pieces are drawn near to far for speed; the picture must not depend on it: the nearer
+// piece shows whichever was made first, and pieces at one distance keep their making order.
+TEST_F(RenderSceneTest, NearerOpaquePieceShowsWhicheverOrderThePiecesWereMade) {
+    const Vec4 kFirstMade{1, 0, 0, 1}, kSecondMade{0, 1, 0, 1};
+    struct Case {
+        float firstZ, secondZ;
+        Vec4 shown;
+    };
+    AddCamera(target, kClear);
+    for (const Case& c : {Case{-1, 0, kFirstMade}, Case{0, -1, kSecondMade},
+                          Case{0, 0, kSecondMade}, Case{1, 2, kFirstMade}}) {
+        SCOPED_TRACE(testing::Message() << c.firstZ << " vs " << c.secondZ);
+        engine::GameObject* first =
+            AddMesh(Box(Vec3(2.0f)), Colored(kFirstMade, ShaderKind::Unlit), Vec3(0, 0, c.firstZ));
+        engine::GameObject* second = AddMesh(
+            Box(Vec3(2.0f)), Colored(kSecondMade, ShaderKind::Unlit), Vec3(0, 0, c.secondZ));
+        Frame();
+        EXPECT_TRUE(Near(Centre(), c.shown));
+        engine::DestroyImmediate(first);
+        engine::DestroyImmediate(second);
+    }
+}
+
 // A bar longer along X reveals from its left end: 0 shows nothing, 30 all of it.
 TEST_F(RenderSceneTest, DissolveRevealsThePieceAlongItsLongestAxis) {
     AddCamera(target, kClear);

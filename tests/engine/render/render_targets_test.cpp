@@ -40,6 +40,27 @@ TEST_F(RenderTargetTest, ScreenWithoutACameraShowsTheEmptyScreenColour) {
         Near(PixelAt(renderer().ReadScreen(), 0.5f, 0.5f), renderer().options().emptyScreenColor));
 }
 
+// A full-screen camera's clear stands in for the screen's own; once the camera leaves part of
+// the screen or keeps what was there, that part shows the empty colour again, not the last frame.
+TEST_F(RenderTargetTest, ScreenLeftUnclearedByItsFirstCameraShowsTheEmptyScreenColour) {
+    const Vec4 empty = renderer().options().emptyScreenColor;
+    engine::Camera* camera = AddCamera(nullptr, kGreen);
+    Frame();
+    EXPECT_TRUE(Near(PixelAt(renderer().ReadScreen(), 0.25f, 0.25f), kGreen));
+
+    camera->rect = Vec4(0.5f, 0.5f, 0.5f, 0.5f);
+    Frame();
+    engine::Texture screen = renderer().ReadScreen();
+    EXPECT_TRUE(Near(PixelAt(screen, 0.25f, 0.25f), empty));
+    EXPECT_TRUE(Near(PixelAt(screen, 0.75f, 0.75f), kGreen));
+
+    camera->rect = Vec4(0.0f, 0.0f, 1.0f, 1.0f);
+    Frame();
+    camera->clearFlags = engine::CameraClearFlags::Depth;
+    Frame();
+    EXPECT_TRUE(Near(PixelAt(renderer().ReadScreen(), 0.25f, 0.25f), empty));
+}
+
 // A camera's rect takes its share of the target; the rest keeps what was there.
 TEST_F(RenderTargetTest, CameraRectDrawsIntoItsPartOfTheTarget) {
     auto target = std::make_shared<engine::RenderTexture>(100, 100);

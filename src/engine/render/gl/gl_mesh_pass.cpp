@@ -59,9 +59,13 @@ void GlMeshPass::Draw(const Camera& camera, const GlView& view) {
     glDepthFunc(GL_LEQUAL);
     glDepthMask(GL_TRUE);
     glDisable(GL_BLEND);
-    // Grouped by shader, so the program changes a few times a pass rather than per piece.
+    // Grouped by shader, so the program changes a few times a pass rather than per piece, and
+    // near to far within a group: hidden pixels then fail the depth test before they are shaded,
+    // which on a software rasteriser is most of a frame's cost.
     std::stable_sort(opaque_.begin(), opaque_.end(), [](const Piece& a, const Piece& b) {
-        return a.material->shader < b.material->shader;
+        if (a.material->shader != b.material->shader)
+            return a.material->shader < b.material->shader;
+        return a.distance < b.distance;
     });
     DrawPieces(opaque_, view);
     std::stable_sort(blended_.begin(), blended_.end(),
