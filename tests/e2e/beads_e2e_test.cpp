@@ -7,12 +7,15 @@
 #include <set>
 
 #include "engine/png.h"
+#include "support/e2e_pictures.h"
 #include "support/game_process.h"
 
 using testing_support::AnalyticsLines;
 using testing_support::DumpPrefs;
 using testing_support::HeadlessGame;
+using testing_support::Picture;
 using testing_support::RunLoomique;
+using testing_support::ShareOfHue;
 using testing_support::TempDir;
 
 namespace {
@@ -24,14 +27,6 @@ bool HasLine(const TempDir& dir, const std::string& type, const std::string& key
             line.value(valueKey, -1) == value)
             return true;
     return false;
-}
-
-std::optional<engine::Texture> Picture(const TempDir& dir, const std::string& name) {
-    std::ifstream in(dir.path() / name, std::ios::binary);
-    const std::vector<std::uint8_t> bytes((std::istreambuf_iterator<char>(in)),
-                                          std::istreambuf_iterator<char>());
-    if (bytes.empty()) return std::nullopt;
-    return engine::DecodePng(bytes);
 }
 
 std::size_t DistinctColours(const engine::Texture& t) {
@@ -95,19 +90,6 @@ TEST(BeadsEndToEnd, TheDoublePayVideoPaysTwiceAndAPaletteChoiceComesFirst) {
         HeadlessGame(dir, {"--autoplay", "launch,ask,play:beads,beads:palette:3:5,beads:double"}));
     ASSERT_EQ(run.exitCode, 0) << run.err;
     EXPECT_EQ(DumpPrefs(dir)["MyCash"], 600);
-}
-
-// The share of the picture's pixels with the hue of `colour`, whatever the light on them.
-float ShareOfHue(const engine::Texture& t, engine::Vec4 colour) {
-    const engine::Vec3 want = glm::normalize(engine::Vec3(colour));
-    int near = 0, all = 0;
-    for (int y = 0; y < t.height(); y += 2)
-        for (int x = 0; x < t.width(); x += 2) {
-            const engine::Vec3 c(t.GetPixel(x, y));
-            ++all;
-            if (glm::length(c) > 0.15f && glm::dot(glm::normalize(c), want) > 0.995f) ++near;
-        }
-    return static_cast<float>(near) / static_cast<float>(all);
 }
 
 // A thread filled from the dispenser alone makes a ring in the dispenser's pink, paid as any.

@@ -7,24 +7,18 @@
 #include <fstream>
 
 #include "engine/png.h"
+#include "support/e2e_pictures.h"
 #include "support/game_process.h"
 
 using testing_support::AnalyticsLines;
 using testing_support::DumpPrefs;
 using testing_support::HeadlessGame;
+using testing_support::Picture;
 using testing_support::RunLoomique;
 using testing_support::StoredInt;
 using testing_support::TempDir;
 
 namespace {
-
-std::optional<engine::Texture> Picture(const TempDir& dir, const std::string& name) {
-    std::ifstream in(dir.path() / name, std::ios::binary);
-    const std::vector<std::uint8_t> bytes((std::istreambuf_iterator<char>(in)),
-                                          std::istreambuf_iterator<char>());
-    if (bytes.empty()) return std::nullopt;
-    return engine::DecodePng(bytes);
-}
 
 // Pixels (of every other one across and down) whose hue is that of the colour, whatever the
 // light makes of its brightness.

@@ -7,11 +7,13 @@
 #include <set>
 
 #include "engine/png.h"
+#include "support/e2e_pictures.h"
 #include "support/game_process.h"
 
 using testing_support::AnalyticsLines;
 using testing_support::DumpPrefs;
 using testing_support::HeadlessGame;
+using testing_support::Picture;
 using testing_support::RunLoomique;
 using testing_support::TempDir;
 
@@ -22,14 +24,6 @@ std::vector<nlohmann::json> Lines(const TempDir& dir, const std::string& type) {
     for (const nlohmann::json& line : AnalyticsLines(dir))
         if (line.value("type", "") == type) found.push_back(line);
     return found;
-}
-
-std::optional<engine::Texture> Picture(const TempDir& dir, const std::string& name) {
-    std::ifstream in(dir.path() / name, std::ios::binary);
-    const std::vector<std::uint8_t> bytes((std::istreambuf_iterator<char>(in)),
-                                          std::istreambuf_iterator<char>());
-    if (bytes.empty()) return std::nullopt;
-    return engine::DecodePng(bytes);
 }
 
 // The bracelet's pearls catch the light: a picture of it holds many shades, not a flat fill.

@@ -9,12 +9,15 @@
 #include "content/palette.h"
 #include "engine/png.h"
 #include "scenes/crafting_scoobie_parts.h"
+#include "support/e2e_pictures.h"
 #include "support/game_process.h"
 
 using testing_support::AnalyticsLines;
 using testing_support::DumpPrefs;
 using testing_support::HeadlessGame;
+using testing_support::Picture;
 using testing_support::RunLoomique;
+using testing_support::ShareOfHue;
 using testing_support::StoredInt;
 using testing_support::TempDir;
 
@@ -30,14 +33,6 @@ bool HasLine(const TempDir& dir, const nlohmann::json& wanted) {
     return false;
 }
 
-std::optional<engine::Texture> Picture(const TempDir& dir, const std::string& name) {
-    std::ifstream in(dir.path() / name, std::ios::binary);
-    const std::vector<std::uint8_t> bytes((std::istreambuf_iterator<char>(in)),
-                                          std::istreambuf_iterator<char>());
-    if (bytes.empty()) return std::nullopt;
-    return engine::DecodePng(bytes);
-}
-
 std::size_t DistinctColours(const engine::Texture& t) {
     std::set<std::uint32_t> colours;
     for (int y = 0; y < t.height(); y += 5)
@@ -48,20 +43,6 @@ std::size_t DistinctColours(const engine::Texture& t) {
                            static_cast<std::uint32_t>(c.b * 31.0f));
         }
     return colours.size();
-}
-
-// The share of the picture's pixels whose hue is that of `colour` under any light: the same
-// proportions of red, green and blue, whatever the brightness.
-float ShareOfHue(const engine::Texture& t, engine::Vec4 colour) {
-    const engine::Vec3 want = glm::normalize(engine::Vec3(colour));
-    int near = 0, all = 0;
-    for (int y = 0; y < t.height(); y += 2)
-        for (int x = 0; x < t.width(); x += 2) {
-            const engine::Vec3 c(t.GetPixel(x, y));
-            ++all;
-            if (glm::length(c) > 0.15f && glm::dot(glm::normalize(c), want) > 0.995f) ++near;
-        }
-    return static_cast<float>(near) / static_cast<float>(all);
 }
 
 TEST(ScoobieEndToEnd, AFirstCordIsWovenPaidForAndHandedOver) {

@@ -7,11 +7,13 @@
 #include <set>
 
 #include "engine/png.h"
+#include "support/e2e_pictures.h"
 #include "support/game_process.h"
 
 using testing_support::AnalyticsLines;
 using testing_support::DumpPrefs;
 using testing_support::HeadlessGame;
+using testing_support::Picture;
 using testing_support::RunLoomique;
 using testing_support::StoredInt;
 using testing_support::TempDir;
@@ -24,14 +26,6 @@ int ProgressionScore(const TempDir& dir, const std::string& name) {
             line.value("status", "") == "Complete")
             return line.value("score", -1);
     return -1;
-}
-
-std::optional<engine::Texture> Picture(const TempDir& dir, const std::string& name) {
-    std::ifstream in(dir.path() / name, std::ios::binary);
-    const std::vector<std::uint8_t> bytes((std::istreambuf_iterator<char>(in)),
-                                          std::istreambuf_iterator<char>());
-    if (bytes.empty()) return std::nullopt;
-    return engine::DecodePng(bytes);
 }
 
 // A picture of the bracelet on its hand holds many colours, not one flat fill.

@@ -10,12 +10,15 @@
 #include "content/palette.h"
 #include "engine/png.h"
 #include "scenes/crafting_typing_parts.h"
+#include "support/e2e_pictures.h"
 #include "support/game_process.h"
 
 using testing_support::AnalyticsLines;
 using testing_support::DumpPrefs;
 using testing_support::HeadlessGame;
+using testing_support::Picture;
 using testing_support::RunLoomique;
+using testing_support::ShareOfHue;
 using testing_support::StoredInt;
 using testing_support::TempDir;
 
@@ -30,14 +33,6 @@ bool HasLine(const TempDir& dir, const char* type, const char* key, const std::s
     return false;
 }
 
-std::optional<engine::Texture> Picture(const TempDir& dir, const std::string& name) {
-    std::ifstream in(dir.path() / name, std::ios::binary);
-    const std::vector<std::uint8_t> bytes((std::istreambuf_iterator<char>(in)),
-                                          std::istreambuf_iterator<char>());
-    if (bytes.empty()) return std::nullopt;
-    return engine::DecodePng(bytes);
-}
-
 // Texels in the letters' ink, a deep pink that nothing else on the stage wears.
 int InkTexels(const engine::Texture& t) {
     const engine::Vec3 ink(0.78f, 0.17f, 0.42f);
@@ -46,20 +41,6 @@ int InkTexels(const engine::Texture& t) {
         for (int x = 0; x < t.width(); ++x)
             if (glm::distance(engine::Vec3(t.GetPixel(x, y)), ink) < 0.2f) ++count;
     return count;
-}
-
-// The share of the picture's pixels whose hue is that of `colour` under any light: the same
-// proportions of red, green and blue, whatever the brightness.
-float ShareOfHue(const engine::Texture& t, engine::Vec4 colour) {
-    const engine::Vec3 want = glm::normalize(engine::Vec3(colour));
-    int near = 0, all = 0;
-    for (int y = 0; y < t.height(); ++y)
-        for (int x = 0; x < t.width(); ++x) {
-            const engine::Vec3 c(t.GetPixel(x, y));
-            ++all;
-            if (glm::length(c) > 0.15f && glm::dot(glm::normalize(c), want) > 0.995f) ++near;
-        }
-    return static_cast<float>(near) / static_cast<float>(all);
 }
 
 TEST(TypingEndToEnd, AFirstLetterBraceletIsMadePaidForAndHandedOver) {
@@ -130,7 +111,7 @@ TEST(TypingEndToEnd, APearlTintedFromThePaletteShowsInThePictures) {
         SCOPED_TRACE(file);
         const auto picture = Picture(dir, file);
         ASSERT_TRUE(picture);
-        EXPECT_GT(ShareOfHue(*picture, cherry), 0.001f) << "no cherry pearl";
+        EXPECT_GT(ShareOfHue(*picture, cherry, 1), 0.001f) << "no cherry pearl";
         EXPECT_GT(InkTexels(*picture), 300) << "no letters on the bracelet";
     }
 }
