@@ -171,8 +171,7 @@ Script PullTight(int knot) {
 
 // An unlock played on to the hook, charm or sticker panel leaves the weaving done already.
 bool PastWeaving() {
-    return FindShown(names::kScoobieHookPanel) || FindShown(names::kScoobieCharmPanel) ||
-           FindShown(names::kScoobieStickerPanel) || FindShown(names::kScoobieShowOffStep);
+    return FindShown(names::kScoobieHookPanel) || ScoobiePastTheHook();
 }
 
 Script Weave() {
@@ -322,6 +321,11 @@ std::unique_ptr<AutoplayStep> MakeScoobie(const StepArgs& args, std::string* err
 
 void RegisterScoobieSteps() {
     RegisterStep("scoobie", MakeScoobie);
+}
+
+bool ScoobiePastTheHook() {
+    return FindShown(names::kScoobieCharmPanel) || FindShown(names::kScoobieStickerPanel) ||
+           FindShown(names::kScoobieShowOffStep);
 }
 
 }  // namespace autoplay

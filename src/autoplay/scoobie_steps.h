@@ -5,4 +5,8 @@ namespace autoplay {
 
 void RegisterScoobieSteps();
 
+// The charm or sticker panel, or the show-off on the days without them, is up: the hook step is
+// over.
+bool ScoobiePastTheHook();
+
 }  // namespace autoplay

@@ -4,6 +4,7 @@
 
 #include "autoplay/autoplay.h"
 #include "autoplay/pointer_actions.h"
+#include "autoplay/scoobie_steps.h"
 #include "engine/input.h"
 #include "scenes/crafting_items.h"
 #include "scenes/crafting_scoobie_names.h"
@@ -39,12 +40,6 @@ bool HookPanelOpen() {
     return FindShown(names::kScoobieHookPanel) != nullptr;
 }
 
-// The decorations, or the show-off on the days that have none: the hook step is over.
-bool PastTheHook() {
-    return FindShown(names::kScoobieCharmPanel) || FindShown(names::kScoobieStickerPanel) ||
-           FindShown(names::kScoobieShowOffStep);
-}
-
 // Lets the scoobie step play the mode (its finger rolls, weaves and picks a hook) until `there`
 // holds, looked at before each of its ticks so it never acts on what it finds there. A finger
 // it leaves down is lifted where it is.
@@ -68,15 +63,15 @@ Script PlayScoobieUntil(There there) {
 }
 
 Script OpenHookPanel() {
-    if (PastTheHook()) co_return Fail("the hook panel is over");
-    co_await PlayScoobieUntil([] { return HookPanelOpen() || PastTheHook(); });
+    if (ScoobiePastTheHook()) co_return Fail("the hook panel is over");
+    co_await PlayScoobieUntil([] { return HookPanelOpen() || ScoobiePastTheHook(); });
     if (!HookPanelOpen()) co_return Fail("the hook panel is over");
     co_return true;
 }
 
 // The charm panel comes first; the sticker panel is a tab away from day 11.
 Script OpenDecorations(UnlockKind kind) {
-    co_await PlayScoobieUntil(PastTheHook);
+    co_await PlayScoobieUntil(ScoobiePastTheHook);
     if (FindShown(names::kScoobieShowOffStep)) co_return Fail("this day has no charms or stickers");
     if (kind == UnlockKind::Charm && !FindShown(names::kScoobieCharmPanel))
         co_await TapWhenShown(names::kScoobieCharmTab, 2.0);
