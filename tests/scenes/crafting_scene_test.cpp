@@ -111,6 +111,17 @@ class CraftingSceneTest : public GameFixture {
         Step();
         DragHold(ball, ScreenOf("Nail3"));
     }
+
+    // Ties both threads, twists them and opens the hook step.
+    void PlayToTheHookStep() {
+        DrawBothThreads();
+        ASSERT_TRUE(StepUntil([] { return Shown("NextButtonSelectThreadToTwist"); }, 3.0f));
+        Tap(ScreenOf("NextButtonSelectThreadToTwist"));
+        DragHold(ScreenOf("ThreadHolder1"), ScreenOf("ThreadHolder3"));
+        ASSERT_TRUE(StepUntil([] { return Shown("NextButtonTwistToBending"); }, 5.0f));
+        Tap(ScreenOf("NextButtonTwistToBending"));
+        ASSERT_TRUE(StepUntil([] { return Shown("HookUI"); }, 4.0f));
+    }
 };
 
 class CraftingSceneLoadTest : public CraftingSceneTest,
@@ -367,13 +378,7 @@ TEST_F(CraftingSceneTest, ASidewaysDragSpinsTheRingFaceOn) {
 TEST_F(CraftingSceneTest, TheHookAndCharmStepsShowWhatToDo) {
     Open(1, 11);
     Tap(ScreenOf("UnlockStickersOkButton"));
-    DrawBothThreads();
-    ASSERT_TRUE(StepUntil([] { return Shown("NextButtonSelectThreadToTwist"); }, 3.0f));
-    Tap(ScreenOf("NextButtonSelectThreadToTwist"));
-    DragHold(ScreenOf("ThreadHolder1"), ScreenOf("ThreadHolder3"));
-    ASSERT_TRUE(StepUntil([] { return Shown("NextButtonTwistToBending"); }, 5.0f));
-    Tap(ScreenOf("NextButtonTwistToBending"));
-    ASSERT_TRUE(StepUntil([] { return Shown("HookUI"); }, 4.0f));
+    ASSERT_NO_FATAL_FAILURE(PlayToTheHookStep());
     EXPECT_FALSE(Shown("Picked")) << "no hook is marked before one is picked";
     Tap(ScreenOf("HookChoice2"));
     Step();
@@ -428,13 +433,7 @@ ScreenBox ScreenBoxOf(const GameObject& part) {
 // While the player picks, the hook's loop and clasp show on the braid below the nail board.
 TEST_F(CraftingSceneTest, APickedHookSitsOnTheBraidClearOfTheNailBoard) {
     Open(1);
-    DrawBothThreads();
-    ASSERT_TRUE(StepUntil([] { return Shown("NextButtonSelectThreadToTwist"); }, 3.0f));
-    Tap(ScreenOf("NextButtonSelectThreadToTwist"));
-    DragHold(ScreenOf("ThreadHolder1"), ScreenOf("ThreadHolder3"));
-    ASSERT_TRUE(StepUntil([] { return Shown("NextButtonTwistToBending"); }, 5.0f));
-    Tap(ScreenOf("NextButtonTwistToBending"));
-    ASSERT_TRUE(StepUntil([] { return Shown("HookUI"); }, 4.0f));
+    ASSERT_NO_FATAL_FAILURE(PlayToTheHookStep());
     for (const char* choice : {"HookChoice1", "HookChoice3"}) {
         SCOPED_TRACE(choice);
         Tap(ScreenOf(choice));
@@ -465,13 +464,7 @@ TEST_F(CraftingSceneTest, APickedHookSitsOnTheBraidClearOfTheNailBoard) {
 TEST_F(CraftingSceneTest, OnDayElevenACharmAndAStickerHangOnTheRing) {
     Open(1, 11);
     Tap(ScreenOf("UnlockStickersOkButton"));
-    DrawBothThreads();
-    ASSERT_TRUE(StepUntil([] { return Shown("NextButtonSelectThreadToTwist"); }, 3.0f));
-    Tap(ScreenOf("NextButtonSelectThreadToTwist"));
-    DragHold(ScreenOf("ThreadHolder1"), ScreenOf("ThreadHolder3"));
-    ASSERT_TRUE(StepUntil([] { return Shown("NextButtonTwistToBending"); }, 5.0f));
-    Tap(ScreenOf("NextButtonTwistToBending"));
-    ASSERT_TRUE(StepUntil([] { return Shown("HookUI"); }, 4.0f));
+    ASSERT_NO_FATAL_FAILURE(PlayToTheHookStep());
     Tap(ScreenOf("HookChoice2"));
     Tap(ScreenOf("NextButtonCharmSticker"));
     ASSERT_TRUE(StepUntil([] { return Shown("CharmUI"); }, 6.0f));
