@@ -22,6 +22,15 @@ class AutoplayStep {
 
 using StepArgs = std::vector<std::string>;
 // Returns null with *error set when the arguments are wrong.
+// A step argument of one or two digits from `low` to `high`, read into `out`.
+inline bool NumberIn(const std::string& text, int low, int high, int& out) {
+    if (text.empty() || text.size() > 2 ||
+        text.find_first_not_of("0123456789") != std::string::npos)
+        return false;
+    out = std::stoi(text);
+    return out >= low && out <= high;
+}
+
 using StepFactory = std::function<std::unique_ptr<AutoplayStep>(const StepArgs&, std::string*)>;
 
 }  // namespace autoplay

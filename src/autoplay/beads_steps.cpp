@@ -230,14 +230,6 @@ std::unique_ptr<AutoplayStep> Scripted(std::function<Script()> make) {
     return std::make_unique<ScriptStep>(std::move(make), 180.0f);
 }
 
-bool NumberIn(const std::string& text, int low, int high, int& out) {
-    if (text.empty() || text.size() > 2 ||
-        text.find_first_not_of("0123456789") != std::string::npos)
-        return false;
-    out = std::stoi(text);
-    return out >= low && out <= high;
-}
-
 std::unique_ptr<AutoplayStep> MakeBeads(const StepArgs& args, std::string* error) {
     if (args.empty()) return Scripted([] { return PlayBeads(false); });
     if (args.size() == 1 && args[0] == "double") return Scripted([] { return PlayBeads(true); });

@@ -299,10 +299,8 @@ std::unique_ptr<AutoplayStep> Scripted(std::function<Script()> make) {
 
 // A swatch number 1 to 12, or none.
 std::optional<int> SwatchNumber(const std::string& text) {
-    if (text.empty() || text.size() > 2 || text.find_first_not_of("0123456789") != text.npos)
-        return std::nullopt;
-    const int n = std::stoi(text);
-    return n >= 1 && n <= 12 ? std::optional<int>(n) : std::nullopt;
+    int n = 0;
+    return NumberIn(text, 1, 12, n) ? std::optional<int>(n) : std::nullopt;
 }
 
 std::unique_ptr<AutoplayStep> MakeScoobie(const StepArgs& args, std::string* error) {

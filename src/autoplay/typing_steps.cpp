@@ -152,14 +152,6 @@ Script Recolour(int slot, int swatch) {
     co_return true;
 }
 
-bool NumberIn(const std::string& text, int low, int high, int& out) {
-    if (text.empty() || text.size() > 2 ||
-        text.find_first_not_of("0123456789") != std::string::npos)
-        return false;
-    out = std::stoi(text);
-    return out >= low && out <= high;
-}
-
 // "MIAe7": capital letters, and e followed by 1 to 26 for an emoji; empty when it is not a word.
 std::vector<std::string> ParseWord(const std::string& text) {
     std::vector<std::string> word;
