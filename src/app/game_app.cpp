@@ -134,6 +134,17 @@ void ReportMissedCaptures(const engine::ScreenCapture& capture) {
                   << "): the game ended at " << engine::Time::timeAsDouble() << " s\n";
 }
 
+// A frame over the 120 Hz budget is named at debug level, so a stall can be traced to its moment.
+void LogSlowFrame(const std::string& scene, std::uint64_t frame, const engine::FrameTimes& t) {
+    constexpr double kSlowSeconds = 1.0 / 120.0;
+    if (t.wall < kSlowSeconds) return;
+    auto ms = [](double s) { return std::to_string(static_cast<int>(s * 1000.0 + 0.5)); };
+    platform::LogDebug("slow frame " + std::to_string(frame) + " in " + scene + " at " +
+                       std::to_string(engine::Time::timeAsDouble()) + " s: " + ms(t.wall) +
+                       " ms (logic " + ms(t.logic) + ", physics " + ms(t.physics) + ", drawing " +
+                       ms(t.drawing) + ", present " + ms(t.present) + ")");
+}
+
 int RunLoop(engine::Engine& engine, autoplay::Autoplay* plan, FramePacer& pacer, LoopLimits limits,
             LoopIo io) {
     for (std::uint64_t frame = 0;; ++frame) {
@@ -156,7 +167,9 @@ int RunLoop(engine::Engine& engine, autoplay::Autoplay* plan, FramePacer& pacer,
             std::cerr << "loomique: " << error << "\n";
             return kExitCaptureFailed;
         }
-        io.frames.Add(engine.activeSceneName(), TimesOf(wall.Seconds(), engine, io.renderer));
+        const engine::FrameTimes times = TimesOf(wall.Seconds(), engine, io.renderer);
+        io.frames.Add(engine.activeSceneName(), times);
+        LogSlowFrame(engine.activeSceneName(), frame, times);
         if (engine.quitRequested()) return engine.quitCode();
         if (limits.maxFrames && frame + 1 >= *limits.maxFrames) return 0;
         if (limits.maxSeconds && engine::Time::timeAsDouble() >= *limits.maxSeconds) return 0;
