@@ -171,9 +171,10 @@ void BuildRollingInterface(const Directors& d, const ScoobieSet& set, Transform*
     hand->GetComponent<engine::Text>()->raycastTarget = false;
     hand->AddComponent<SelfDestructUI>()->delay = 4.0f;
     g.handAnimation = hand;
-    engine::Image* dash =
-        Panel("BottomDash", canvas, {Vec2(0.5f, 0.0f), Vec2(0.0f, 60.0f), Vec2(540.0f, 120.0f)},
-              pal::kPanel, pal::kPanelBorder);
+    // Only a layout row: its palette buttons hide once a spool is held, and a backing panel
+    // would then sit empty across the bottom of the screen.
+    engine::RectTransform* dash =
+        Node("BottomDash", canvas, {Vec2(0.5f, 0.0f), Vec2(0.0f, 60.0f), Vec2(540.0f, 120.0f)});
     g.bottomDash = &dash->gameObject();
     GameObject* palette1 = BuildPalette<ColourPallet>(d, canvas, 1, names::kScoobiePalette1,
                                                       &Gameplay3Manager::CloseColorPalette);
