@@ -185,6 +185,8 @@ struct RenderSystem::Impl {
 
 void RenderSystem::Impl::Frame(const std::vector<QuadSource*>& sources, RenderStats& stats) {
     stats = RenderStats{};
+    inFlight.WaitForRoom();  // late, so the frame before drew while this one's logic ran
+    stats.framesQueued = static_cast<int>(inFlight.queued());
     BeginFrame(sources);
     const std::vector<Ref<Camera>> cameras = CamerasInDrawOrder();
     if (options.drawScreen) ClearScreen(!FirstClearsScreen(cameras));
@@ -211,7 +213,6 @@ void RenderSystem::Impl::Frame(const std::vector<QuadSource*>& sources, RenderSt
     stats.meshesOnGpu = static_cast<int>(meshes.size());
     stats.meshUploads = meshes.uploads();
     stats.texturesOnGpu = static_cast<int>(textures.size());
-    stats.framesQueued = static_cast<int>(inFlight.queued());
     ReportErrors();
 }
 
