@@ -1,10 +1,25 @@
 // loomique: the game's entry point.
+#include <malloc.h>
+
 #include <iostream>
 
 #include "app/game_app.h"
 #include "app/launch_options.h"
 
+namespace {
+
+// Before any thread starts. Each thread that allocates would otherwise grow an arena of its own
+// (the driver's rasterizers, the background worker), and the mmap threshold would climb with
+// every large block freed until pictures, textures and the driver's buffers all stay in the heap.
+void TuneAllocator() {
+    mallopt(M_ARENA_MAX, 2);
+    mallopt(M_MMAP_THRESHOLD, 128 * 1024);
+}
+
+}  // namespace
+
 int main(int argc, char** argv) {
+    TuneAllocator();
     const app::ParsedCommandLine parsed = app::ParseCommandLine(argc, argv);
     if (!parsed.options) {
         if (parsed.exitCode == 0)

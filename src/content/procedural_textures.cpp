@@ -58,6 +58,7 @@ engine::TexturePtr Paint(std::string name, int size, bool repeat,
     texture->Resize(size, size);
     texture->name = std::move(name);
     texture->repeat = repeat;
+    texture->keepPixels = false;  // painted once and only drawn: the GPU copy is enough
     PaintRows(*texture, size, shade);
     return texture;
 }

@@ -9,6 +9,7 @@
 #include <cerrno>
 #include <cstring>
 #include <limits>
+#include <mutex>
 
 namespace engine {
 namespace {
@@ -125,11 +126,14 @@ std::vector<std::uint8_t> EncodePng(const Texture& texture) {
     const int w = texture.width(), h = texture.height();
     if (w <= 0 || h <= 0 || texture.pixels().size() != RowBytes(w) * static_cast<std::size_t>(h))
         return {};
-    std::vector<std::uint8_t> topDown(texture.pixels().size());
-    CopyFlipped(texture.pixels().data(), topDown.data(), w, h);
+    // The encoder reads the rows bottom first itself, sparing a flipped copy of the picture. The
+    // flag is the writer's only global and nothing here ever wants it off.
+    static std::once_flag flipped;
+    std::call_once(flipped, [] { stbi_flip_vertically_on_write(1); });
     std::vector<std::uint8_t> out;
     const int stride = static_cast<int>(RowBytes(w));
-    if (!stbi_write_png_to_func(AppendBytes, &out, w, h, 4, topDown.data(), stride)) return {};
+    if (!stbi_write_png_to_func(AppendBytes, &out, w, h, 4, texture.pixels().data(), stride))
+        return {};
     return out;
 }
 

@@ -24,11 +24,24 @@ void Texture::Resize(int width, int height) {
     width_ = std::max(width, 0);
     height_ = std::max(height, 0);
     pixels_.assign(static_cast<std::size_t>(width_) * height_ * 4, 0);
+    onGpuOnly_ = false;
     MarkChanged();
 }
 
+void Texture::ReleasePixels() {
+    if (width_ == 0 || height_ == 0) return;
+    std::vector<std::uint8_t>().swap(pixels_);  // clear() would keep the storage
+    onGpuOnly_ = true;
+}
+
+void Texture::RestorePixels(std::vector<std::uint8_t> pixels) {
+    if (!onGpuOnly_ || pixels.size() != static_cast<std::size_t>(width_) * height_ * 4) return;
+    pixels_ = std::move(pixels);
+    onGpuOnly_ = false;
+}
+
 void Texture::SetPixel(int x, int y, Vec4 c) {
-    if (x < 0 || y < 0 || x >= width_ || y >= height_) return;
+    if (onGpuOnly_ || x < 0 || y < 0 || x >= width_ || y >= height_) return;
     const std::size_t i = (static_cast<std::size_t>(y) * width_ + x) * 4;
     pixels_[i] = ToByte(c.r);
     pixels_[i + 1] = ToByte(c.g);
@@ -37,7 +50,7 @@ void Texture::SetPixel(int x, int y, Vec4 c) {
 }
 
 Vec4 Texture::GetPixel(int x, int y) const {
-    if (x < 0 || y < 0 || x >= width_ || y >= height_) return Vec4(0.0f);
+    if (onGpuOnly_ || x < 0 || y < 0 || x >= width_ || y >= height_) return Vec4(0.0f);
     const std::size_t i = (static_cast<std::size_t>(y) * width_ + x) * 4;
     return Vec4(pixels_[i], pixels_[i + 1], pixels_[i + 2], pixels_[i + 3]) / 255.0f;
 }

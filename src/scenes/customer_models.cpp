@@ -90,6 +90,7 @@ void Arc(engine::Texture& t, float cx, float cy, float halfWidth, float bend, fl
 
 engine::TexturePtr FaceTexture(Vec4 skin, int face) {
     auto t = std::make_shared<engine::Texture>(kFaceWidth, kFaceHeight, skin);
+    t->keepPixels = false;  // painted once and only drawn
     const Vec4 ink = Hex(0x3B2F3A), cheek = Hex(0xFF8FAB, 1.0f) * 0.5f + skin * 0.5f;
     const float cx = kFaceWidth * 0.25f, eyeY = 72.0f, mouthY = 50.0f;
     for (float side : {-1.0f, 1.0f}) {

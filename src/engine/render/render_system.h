@@ -22,6 +22,9 @@ struct RenderOptions {
     // False (headless): the picture is not handed to a window nobody sees, only flushed so its
     // drawing gets done; ReadWindow still scales it to the window's size for captures.
     bool present = true;
+    // Frames the GPU may still be drawing when the next one begins to draw; older ones are
+    // waited for. Each queued frame holds its binned triangles in software GL's memory.
+    int framesAhead = 1;
     // What the screen shows where no camera draws.
     Vec4 emptyScreenColor{0.98f, 0.90f, 0.86f, 1.0f};
 };
@@ -35,6 +38,8 @@ struct RenderStats {
     int texturesOnGpu = 0;
     // Meshes sent to the GPU this frame: new ones and ones whose shape changed.
     int meshUploads = 0;
+    // Earlier frames maybe still drawing when this one began to draw, at most framesAhead.
+    int framesQueued = 0;
     // Real seconds spent handing the picture to the window (part of the frame's drawing time).
     double presentSeconds = 0.0;
 };

@@ -1,12 +1,12 @@
-// SDL2_ttf behind TextRasterizer. Fonts are opened on first use and kept per pixel size; emoji
-// come from the colour font's single bitmap strike and are scaled to the letters' height.
+// SDL2_ttf behind TextRasterizer. The letter font is opened once on first use and set to each
+// pixel size as it is asked for; emoji come from the colour font's single bitmap strike and are
+// scaled to the letters' height.
 #include "engine/ui/text_rasterizer.h"
 
 #include <SDL_ttf.h>
 
 #include <algorithm>
 #include <cmath>
-#include <map>
 #include <memory>
 #include <set>
 #include <vector>
@@ -18,8 +18,7 @@ namespace {
 
 constexpr int kEmojiPointSize = 109;  // Noto Color Emoji's one bitmap strike
 constexpr int kMaxPixelSize = 1024;
-constexpr std::size_t kMaxCachedSizes = 32;  // a resize drag opens many sizes; start over then
-constexpr float kMaxPictureSide = 8192.0f;   // beyond what a GL texture is sure to hold
+constexpr float kMaxPictureSide = 8192.0f;  // beyond what a GL texture is sure to hold
 
 struct FontCloser {
     void operator()(TTF_Font* font) const { TTF_CloseFont(font); }
@@ -43,11 +42,18 @@ class FontCache {
     }
     std::uint64_t generation() const { return generation_; }
 
+    // One face for every size: a face per size kept its own glyph and shaping caches, megabytes
+    // in all. A new size empties the glyph cache, and the glyphs come out as a fresh face's would.
     TTF_Font* Letters(int pixelSize) {
-        auto found = letters_.find(pixelSize);
-        if (found != letters_.end()) return found->second.get();
-        if (letters_.size() >= kMaxCachedSizes) letters_.clear();
-        return letters_.emplace(pixelSize, Open(letterPath_, pixelSize)).first->second.get();
+        if (!letters_ && !lettersTried_) {
+            lettersTried_ = true;
+            letters_ = Open(letterPath_, pixelSize);
+            lettersSize_ = pixelSize;
+        }
+        if (letters_ && lettersSize_ != pixelSize &&
+            TTF_SetFontSize(letters_.get(), pixelSize) == 0)
+            lettersSize_ = pixelSize;
+        return letters_ && lettersSize_ == pixelSize ? letters_.get() : nullptr;
     }
 
     TTF_Font* Emoji() {
@@ -60,7 +66,9 @@ class FontCache {
 
   private:
     void Close() {
-        letters_.clear();
+        letters_.reset();
+        lettersTried_ = false;
+        lettersSize_ = 0;
         emoji_.reset();
         emojiTried_ = false;
     }
@@ -87,7 +95,9 @@ class FontCache {
 
     std::string letterPath_ = TextRasterizer::kLetterFont;
     std::string emojiPath_ = TextRasterizer::kEmojiFont;
-    std::map<int, FontPtr> letters_;
+    FontPtr letters_;
+    bool lettersTried_ = false;
+    int lettersSize_ = 0;
     FontPtr emoji_;
     bool emojiTried_ = false;
     std::set<std::string> unopenable_;

@@ -64,6 +64,29 @@ TEST_F(TextRendering, ALineBreakMakesTwoLines) {
     EXPECT_TRUE(RowsHaveInk(*lines, lines->height() / 2, lines->height())) << "first line";
 }
 
+// Every size is drawn by one face set to it; a picture must not depend on the sizes drawn before.
+TEST_F(TextRendering, APictureIsTheSameWhicheverSizesCameBefore) {
+    const auto render = [](int pixelSize) {
+        Texture picture;
+        EXPECT_TRUE(TextRasterizer::Render("Hag 9%", pixelSize, Vec3(0.2f, 0.1f, 0.4f),
+                                           engine::HorizontalAlignment::Left, picture));
+        return picture;
+    };
+    const auto freshFace = [] {
+        TextRasterizer::SetFontPaths(TextRasterizer::kLetterFont, TextRasterizer::kEmojiFont);
+    };
+    for (const auto& [size, other] : {std::pair{18, 47}, std::pair{47, 18}}) {
+        freshFace();
+        const Texture first = render(size);
+        render(other);
+        const Texture afterOther = render(size);
+        EXPECT_EQ(afterOther.width(), first.width()) << size << " after " << other;
+        EXPECT_EQ(afterOther.height(), first.height()) << size << " after " << other;
+        EXPECT_EQ(afterOther.pixels(), first.pixels()) << size << " after " << other;
+        EXPECT_NE(render(other).height(), first.height()) << "the size changed";
+    }
+}
+
 TEST_F(TextRendering, EmojiRenderInColourBesideLetters) {
     Text* letters = Label("Hi");
     Text* mixed = Label("Hi \xF0\x9F\x98\x80");  // a grinning face

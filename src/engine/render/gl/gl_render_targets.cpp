@@ -76,13 +76,13 @@ GlRenderTargets::Buffers GlRenderTargets::MakeTextureTarget(const RenderTexture&
     return b;
 }
 
-GlRenderTargets::Buffers GlRenderTargets::MakeScreenTarget(glm::ivec2 size) {
+GlRenderTargets::Buffers GlRenderTargets::MakeScreenTarget(glm::ivec2 size, bool depth) {
     Buffers b;
     b.size = glm::max(size, glm::ivec2(1));
     glGenFramebuffers(1, &b.framebuffer);
     glBindFramebuffer(GL_FRAMEBUFFER, b.framebuffer);
     b.color = MakeColorRenderbuffer(b.size);
-    b.depth = MakeDepthBuffer(24, b.size);
+    if (depth) b.depth = MakeDepthBuffer(24, b.size);
     b.complete = Complete("screen buffer", b.size);
     return b;
 }
@@ -120,20 +120,20 @@ std::optional<GlTarget> GlRenderTargets::Find(const RenderTexture& texture) cons
     return AsTarget(it->second.buffers);
 }
 
-std::optional<GlTarget> GlRenderTargets::Resized(Buffers& b, glm::ivec2 size) {
+std::optional<GlTarget> GlRenderTargets::Resized(Buffers& b, glm::ivec2 size, bool depth) {
     size = glm::max(size, glm::ivec2(1));
     if (b.framebuffer && b.size == size) return AsTarget(b);
     FreeScreen(b);
-    b = MakeScreenTarget(size);
+    b = MakeScreenTarget(size, depth);
     return AsTarget(b);
 }
 
 std::optional<GlTarget> GlRenderTargets::Screen(glm::ivec2 size) {
-    return Resized(screen_, size);
+    return Resized(screen_, size, true);
 }
 
 std::optional<GlTarget> GlRenderTargets::Output(glm::ivec2 size) {
-    return Resized(output_, size);
+    return Resized(output_, size, false);  // only blitted into and read
 }
 
 std::optional<GlTarget> GlRenderTargets::screen() const {

@@ -30,7 +30,7 @@ class GlRenderTargets {
     // The screen's picture at this size, remade when the size changes.
     std::optional<GlTarget> Screen(glm::ivec2 size);
     std::optional<GlTarget> screen() const;
-    // A picture of the window's own size, for reading back what the window shows.
+    // A picture of the window's own size, for reading back what the window shows; colour only.
     std::optional<GlTarget> Output(glm::ivec2 size);
     void Sweep();
     void Abandon();
@@ -48,10 +48,10 @@ class GlRenderTargets {
         Buffers buffers;
     };
     static Buffers MakeTextureTarget(const RenderTexture& texture);
-    static Buffers MakeScreenTarget(glm::ivec2 size);
+    static Buffers MakeScreenTarget(glm::ivec2 size, bool depth);
     static void FreeTexture(Buffers& b);
     static void FreeScreen(Buffers& b);
-    static std::optional<GlTarget> Resized(Buffers& b, glm::ivec2 size);
+    static std::optional<GlTarget> Resized(Buffers& b, glm::ivec2 size, bool depth);
 
     std::unordered_map<const RenderTexture*, Entry> textures_;
     Buffers screen_;

@@ -2,6 +2,10 @@
 
 #include <epoxy/gl.h>
 
+#include <vector>
+
+#include "platform/services.h"
+
 namespace engine {
 namespace {
 
@@ -16,13 +20,29 @@ void SetSampling(bool linear, bool repeat) {
 
 bool HasPixels(const Texture& t) {
     return t.width() > 0 && t.height() > 0 &&
-           t.pixels().size() == static_cast<std::size_t>(t.width()) * t.height() * 4;
+           (t.pixelsOnGpuOnly() ||
+            t.pixels().size() == static_cast<std::size_t>(t.width()) * t.height() * 4);
+}
+
+// A texture whose CPU copy was dropped gets it back from its GPU copy before that goes.
+void GiveBackPixels(Texture& texture, std::uint32_t name) {
+    std::vector<std::uint8_t> pixels(static_cast<std::size_t>(texture.width()) * texture.height() *
+                                     4);
+    glBindTexture(GL_TEXTURE_2D, name);
+    glPixelStorei(GL_PACK_ALIGNMENT, 1);
+    glGetTexImage(GL_TEXTURE_2D, 0, GL_RGBA, GL_UNSIGNED_BYTE, pixels.data());
+    texture.RestorePixels(std::move(pixels));
 }
 
 }  // namespace
 
 GlTextureCache::~GlTextureCache() {
-    for (auto& [key, entry] : entries_) glDeleteTextures(1, &entry.name);
+    for (auto& [key, entry] : entries_) {
+        const TexturePtr owner = entry.owner.lock();
+        if (owner && owner->pixelsOnGpuOnly() && entry.version == owner->version())
+            GiveBackPixels(*owner, entry.name);
+        glDeleteTextures(1, &entry.name);
+    }
     if (white_) glDeleteTextures(1, &white_);
 }
 
@@ -44,11 +64,24 @@ std::uint32_t GlTextureCache::Get(const TexturePtr& texture) {
         entry.owner = texture;
         entry.version = 0;
     }
+    const bool current = entry.version == texture->version();
+    if (!current && texture->pixelsOnGpuOnly()) return Dropped(*texture);
     if (!entry.name) glGenTextures(1, &entry.name);
     glBindTexture(GL_TEXTURE_2D, entry.name);
-    if (entry.version != texture->version()) Upload(*texture, entry);
+    if (!current) {
+        Upload(*texture, entry);
+        if (!texture->keepPixels) texture->ReleasePixels();
+    }
     ApplySampling(*texture, entry);
     return entry.name;
+}
+
+// Its pixels went with another renderer's GPU copy, which could not give them back.
+std::uint32_t GlTextureCache::Dropped(const Texture& texture) {
+    if (droppedReported_.insert(texture.name).second)
+        platform::LogWarn("render: the texture '" + texture.name +
+                          "' has no pixels left to upload; it draws white");
+    return white();
 }
 
 void GlTextureCache::Upload(const Texture& texture, Entry& entry) {
