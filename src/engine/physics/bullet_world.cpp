@@ -14,6 +14,7 @@
 #include <cmath>
 #include <unordered_map>
 
+#include "engine/physics/bullet_dispatcher.h"
 #include "engine/physics/physics.h"
 #include "engine/time.h"
 
@@ -49,6 +50,9 @@ struct ObjectTag {
     bool dynamic = false;      // a body that is not kinematic
     bool convexSolid = false;  // a standing convex collider, the only kind a rope can touch
     bool ropeCollides = false;
+    // How it stood before the last step, and whether its shape changed since (or it is new).
+    btTransform seen = btTransform::getIdentity();
+    bool touched = true;
 };
 
 const ObjectTag* TagOf(const btCollisionObject* object) {
@@ -94,17 +98,13 @@ class PairFilter final : public btOverlapFilterCallback {
     }
 };
 
-// Standing objects sleep so that Bullet leaves their bounds alone; trigger pairs are still
-// examined, so a trigger notices a standing collider moved into it.
-class Dispatcher final : public btCollisionDispatcher {
-  public:
-    using btCollisionDispatcher::btCollisionDispatcher;
-    bool needsCollision(const btCollisionObject* a, const btCollisionObject* b) override {
-        if (a->hasContactResponse() && b->hasContactResponse())
-            return btCollisionDispatcher::needsCollision(a, b);
-        return a->checkCollideWith(b) && b->checkCollideWith(a);
-    }
-};
+// Compares the object with how it stood before the last step, and remembers it for the next.
+void NoteStillness(ObjectTag& tag, btCollisionObject& object) {
+    const btTransform& now = object.getWorldTransform();
+    BulletDispatcher::SetStill(object, !tag.touched && now == tag.seen);
+    tag.seen = now;
+    tag.touched = false;
+}
 
 constexpr float kMinExtent = 1e-4f;
 constexpr float kMaxMargin = 0.04f;
@@ -224,7 +224,7 @@ bool RopeState::SameBuild(const RopeState& o) const {
 
 struct BulletWorld::Impl {
     btSoftBodyRigidBodyCollisionConfiguration config;
-    Dispatcher dispatcher{&config};
+    BulletDispatcher dispatcher{&config};
     btDbvtBroadphase broadphase;
     btSequentialImpulseConstraintSolver solver;
     btSoftRigidDynamicsWorld world{&dispatcher, &broadphase, &solver, &config};
@@ -243,6 +243,7 @@ struct BulletWorld::Impl {
     void PlaceAlone(ColliderEntry& e);
     void Unplace(Collider* key, ColliderEntry& e);
     void Move(ColliderEntry& e);
+    void ForgetTriggerContacts(const btCollisionObject& object);
     btTransform WorldOf(const ColliderEntry& e) const;
 
     // Bodies.
@@ -258,6 +259,8 @@ struct BulletWorld::Impl {
     void CreateRope(RopeEntry& r);
     void DestroyRope(RopeEntry& r);
     void MoveRopeEnds(RopeEntry& r);
+
+    void JudgeStillness();
 };
 
 BulletWorld::Impl::Impl() {
@@ -364,7 +367,26 @@ void BulletWorld::Impl::Move(ColliderEntry& e) {
         std::abs(old.getRotation().dot(local.getRotation())) > 1.0f - 1e-7f)
         return;
     b.compound->updateChildTransform(index, local);
+    b.tag.touched = true;
     world.updateSingleAabb(b.body.get());
+    ForgetTriggerContacts(*b.body);
+}
+
+// Bullet keeps a contact where it was in the body's frame, so a part moved within a body that
+// stays put would go on touching what it touched; its triggers look again next step.
+void BulletWorld::Impl::ForgetTriggerContacts(const btCollisionObject& object) {
+    btBroadphasePairArray& pairs = broadphase.getOverlappingPairCache()->getOverlappingPairArray();
+    btManifoldArray manifolds;
+    for (int i = 0; i < pairs.size(); ++i) {
+        const btBroadphasePair& pair = pairs[i];
+        const auto* a = static_cast<const btCollisionObject*>(pair.m_pProxy0->m_clientObject);
+        const auto* b = static_cast<const btCollisionObject*>(pair.m_pProxy1->m_clientObject);
+        if ((a != &object && b != &object) || !pair.m_algorithm) continue;
+        if (a->hasContactResponse() && b->hasContactResponse()) continue;
+        manifolds.resize(0);
+        pair.m_algorithm->getAllContactManifolds(manifolds);
+        for (int m = 0; m < manifolds.size(); ++m) manifolds[m]->clearManifold();
+    }
 }
 
 // ---- bodies ----------------------------------------------------------------------------------
@@ -398,6 +420,7 @@ void BulletWorld::Impl::ApplyKind(BodyEntry& b) {
     }
     b.tag.layer = b.state.layer;
     b.tag.dynamic = !b.state.kinematic;
+    b.tag.touched = true;
     ApplyConstraints(b);
     ApplyMass(b);
 }
@@ -430,6 +453,7 @@ void BulletWorld::Impl::Attach(BodyEntry& b, Collider* key, ColliderEntry& e) {
     const btTransform local = b.body->getWorldTransform().inverse() * WorldOf(e);
     b.compound->addChildShape(local, e.shape.get());
     b.parts.push_back(key);
+    b.tag.touched = true;
     e.partOf = e.state.body;
     ApplyMass(b);
     world.updateSingleAabb(b.body.get());
@@ -438,6 +462,7 @@ void BulletWorld::Impl::Attach(BodyEntry& b, Collider* key, ColliderEntry& e) {
 void BulletWorld::Impl::Detach(BodyEntry& b, Collider* key, ColliderEntry& e) {
     b.compound->removeChildShape(e.shape.get());
     b.parts.erase(std::remove(b.parts.begin(), b.parts.end(), key), b.parts.end());
+    b.tag.touched = true;
     ApplyMass(b);
     world.updateSingleAabb(b.body.get());
 }
@@ -523,6 +548,12 @@ void BulletWorld::Impl::MoveRopeEnds(RopeEntry& r) {
     nodes[0].m_x = ToBt(r.state.start);
     nodes[nodes.size() - 1].m_x = ToBt(r.state.end);
     nodes[0].m_v = nodes[nodes.size() - 1].m_v = btVector3(0, 0, 0);
+}
+
+void BulletWorld::Impl::JudgeStillness() {
+    for (auto& [key, e] : colliders)
+        if (e.object) NoteStillness(e.tag, *e.object);
+    for (auto& [key, b] : bodies) NoteStillness(b.tag, *b.body);
 }
 
 // ---- BulletWorld -----------------------------------------------------------------------------
@@ -703,6 +734,7 @@ void BulletWorld::Step(float seconds, const Vec3& gravity) {
         if (!b.state.kinematic)
             b.body->setGravity(b.state.useGravity ? ToBt(gravity) : btVector3(0, 0, 0));
     impl_->world.getWorldInfo().m_gravity = ToBt(gravity);
+    impl_->JudgeStillness();
     impl_->world.stepSimulation(seconds, 0);  // no sub-steps: exactly this much time
     if (!impl_->ropes.empty()) impl_->world.getWorldInfo().m_sparsesdf.GarbageCollect();
 }
