@@ -11,6 +11,8 @@
 //   Bullet testing every triangle of the mesh trigger   /0 8045-8097 us   /1 8083-8123 us
 //   + standing trigger pairs keep what they found        /0 2645-2654 us   /1 31.7-32.0 us
 //   + a trigger stops at the first triangle inside        /0 95.5-106 us    /1 32.2-32.3 us
+// The standing grid with ten balls falling through it costs a step what it did before
+// (1000 colliders: 71.8-73.9 us before, 72.2 us after, load 16-35).
 #include <benchmark/benchmark.h>
 
 #include <cmath>
@@ -158,5 +160,19 @@ void BM_StepFullBeadThread(benchmark::State& state) {
     for (auto _ : state) engine.Tick(0.02f);
 }
 BENCHMARK(BM_StepFullBeadThread)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
+
+// One step of the grid above with ten balls falling through it: the cost every standing collider
+// adds to a step in which nothing touches it.
+void BM_StepStandingGrid(benchmark::State& state) {
+    Scene scene(static_cast<int>(state.range(0)));
+    for (int i = 0; i < 10; ++i) {
+        auto* ball = engine::GameObject::Create("ball");
+        ball->transform().setPosition({kSpacing * static_cast<float>(i) + 1.0f, 1e6f, 1.0f});
+        ball->AddComponent<engine::SphereCollider>()->setRadius(0.2f);
+        ball->AddComponent<engine::Rigidbody>();
+    }
+    for (auto _ : state) scene.engine.Tick(0.02f);
+}
+BENCHMARK(BM_StepStandingGrid)->Arg(10)->Arg(100)->Arg(1000)->Unit(benchmark::kMicrosecond);
 
 }  // namespace

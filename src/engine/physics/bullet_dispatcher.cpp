@@ -16,9 +16,8 @@ void NearCallback(btBroadphasePair& pair, btCollisionDispatcher& dispatcher,
                   const btDispatcherInfo& info) {
     const auto* a = static_cast<const btCollisionObject*>(pair.m_pProxy0->m_clientObject);
     const auto* b = static_cast<const btCollisionObject*>(pair.m_pProxy1->m_clientObject);
-    if (pair.m_algorithm && TriggerPair(a, b) && BulletDispatcher::IsStill(*a) &&
-        BulletDispatcher::IsStill(*b))
-        return;
+    const auto& ours = static_cast<const BulletDispatcher&>(dispatcher);
+    if (pair.m_algorithm && TriggerPair(a, b) && ours.IsStill(*a) && ours.IsStill(*b)) return;
     btCollisionDispatcher::defaultNearCallback(pair, dispatcher, info);
 }
 
@@ -113,14 +112,6 @@ btCollisionAlgorithm* BulletDispatcher::findAlgorithm(const btCollisionObjectWra
         return new (memory) TriggerMeshAlgorithm(ci, a, b, meshFirst);
     }
     return btCollisionDispatcher::findAlgorithm(a, b, shared, type);
-}
-
-void BulletDispatcher::SetStill(btCollisionObject& object, bool still) {
-    object.setUserIndex2(still ? 1 : 0);
-}
-
-bool BulletDispatcher::IsStill(const btCollisionObject& object) {
-    return object.getUserIndex2() == 1;
 }
 
 }  // namespace engine

@@ -18,10 +18,19 @@ class BulletDispatcher final : public btCollisionDispatcher {
                                         btPersistentManifold* shared,
                                         ebtDispatcherQueryType type) override;
 
-    // An object that neither moved nor changed shape since the step before. A trigger pair of
-    // two still objects keeps the overlap found then: its manifold is left as it was.
-    static void SetStill(btCollisionObject& object, bool still);
-    static bool IsStill(const btCollisionObject& object);
+    // Steps are counted, so stillness is known without a look at every standing object. A
+    // trigger pair of two objects that neither moved nor changed shape since the step before
+    // keeps the overlap found then: its manifold is left as it was.
+    void BeginStep() { ++step_; }
+    // The object moved or changed shape since the last step began; new objects count as moved.
+    void MarkChanged(btCollisionObject& object) const { object.setUserIndex2(step_ + 1); }
+    bool IsStill(const btCollisionObject& object) const {
+        const int changed = object.getUserIndex2();
+        return changed >= 0 && changed < step_;
+    }
+
+  private:
+    int step_ = 0;
 };
 
 }  // namespace engine

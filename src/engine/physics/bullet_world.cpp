@@ -50,9 +50,6 @@ struct ObjectTag {
     bool dynamic = false;      // a body that is not kinematic
     bool convexSolid = false;  // a standing convex collider, the only kind a rope can touch
     bool ropeCollides = false;
-    // How it stood before the last step, and whether its shape changed since (or it is new).
-    btTransform seen = btTransform::getIdentity();
-    bool touched = true;
 };
 
 const ObjectTag* TagOf(const btCollisionObject* object) {
@@ -97,14 +94,6 @@ class PairFilter final : public btOverlapFilterCallback {
         return rope.ropeCollides && other.convexSolid;
     }
 };
-
-// Compares the object with how it stood before the last step, and remembers it for the next.
-void NoteStillness(ObjectTag& tag, btCollisionObject& object) {
-    const btTransform& now = object.getWorldTransform();
-    BulletDispatcher::SetStill(object, !tag.touched && now == tag.seen);
-    tag.seen = now;
-    tag.touched = false;
-}
 
 constexpr float kMinExtent = 1e-4f;
 constexpr float kMaxMargin = 0.04f;
@@ -205,6 +194,7 @@ struct BodyEntry {
     std::unique_ptr<btCompoundShape> compound;
     std::unique_ptr<btRigidBody> body;
     std::vector<Collider*> parts;
+    btTransform seen = btTransform::getIdentity();  // before the last step, to tell it moved
     ObjectTag tag{ObjectTag::Kind::Body};
 };
 
@@ -260,7 +250,7 @@ struct BulletWorld::Impl {
     void DestroyRope(RopeEntry& r);
     void MoveRopeEnds(RopeEntry& r);
 
-    void JudgeStillness();
+    void NoteMovedBodies();
 };
 
 BulletWorld::Impl::Impl() {
@@ -330,6 +320,7 @@ void BulletWorld::Impl::PlaceAlone(ColliderEntry& e) {
     e.object->setUserPointer(&e.tag);
     e.object->setWorldTransform(WorldOf(e));
     e.object->setActivationState(ISLAND_SLEEPING);
+    dispatcher.MarkChanged(*e.object);
     world.addCollisionObject(e.object.get());
 }
 
@@ -352,6 +343,7 @@ btTransform BulletWorld::Impl::WorldOf(const ColliderEntry& e) const {
 void BulletWorld::Impl::Move(ColliderEntry& e) {
     if (e.object) {
         e.object->setWorldTransform(WorldOf(e));
+        dispatcher.MarkChanged(*e.object);
         world.updateSingleAabb(e.object.get());
         return;
     }
@@ -367,7 +359,7 @@ void BulletWorld::Impl::Move(ColliderEntry& e) {
         std::abs(old.getRotation().dot(local.getRotation())) > 1.0f - 1e-7f)
         return;
     b.compound->updateChildTransform(index, local);
-    b.tag.touched = true;
+    dispatcher.MarkChanged(*b.body);
     world.updateSingleAabb(b.body.get());
     ForgetTriggerContacts(*b.body);
 }
@@ -420,7 +412,7 @@ void BulletWorld::Impl::ApplyKind(BodyEntry& b) {
     }
     b.tag.layer = b.state.layer;
     b.tag.dynamic = !b.state.kinematic;
-    b.tag.touched = true;
+    dispatcher.MarkChanged(body);
     ApplyConstraints(b);
     ApplyMass(b);
 }
@@ -453,7 +445,7 @@ void BulletWorld::Impl::Attach(BodyEntry& b, Collider* key, ColliderEntry& e) {
     const btTransform local = b.body->getWorldTransform().inverse() * WorldOf(e);
     b.compound->addChildShape(local, e.shape.get());
     b.parts.push_back(key);
-    b.tag.touched = true;
+    dispatcher.MarkChanged(*b.body);
     e.partOf = e.state.body;
     ApplyMass(b);
     world.updateSingleAabb(b.body.get());
@@ -462,7 +454,7 @@ void BulletWorld::Impl::Attach(BodyEntry& b, Collider* key, ColliderEntry& e) {
 void BulletWorld::Impl::Detach(BodyEntry& b, Collider* key, ColliderEntry& e) {
     b.compound->removeChildShape(e.shape.get());
     b.parts.erase(std::remove(b.parts.begin(), b.parts.end(), key), b.parts.end());
-    b.tag.touched = true;
+    dispatcher.MarkChanged(*b.body);
     ApplyMass(b);
     world.updateSingleAabb(b.body.get());
 }
@@ -550,10 +542,14 @@ void BulletWorld::Impl::MoveRopeEnds(RopeEntry& r) {
     nodes[0].m_v = nodes[nodes.size() - 1].m_v = btVector3(0, 0, 0);
 }
 
-void BulletWorld::Impl::JudgeStillness() {
-    for (auto& [key, e] : colliders)
-        if (e.object) NoteStillness(e.tag, *e.object);
-    for (auto& [key, b] : bodies) NoteStillness(b.tag, *b.body);
+// Bullet moves dynamic bodies itself, and the scene sets kinematic ones every step.
+void BulletWorld::Impl::NoteMovedBodies() {
+    for (auto& [key, b] : bodies) {
+        const btTransform& now = b.body->getWorldTransform();
+        if (now == b.seen) continue;
+        dispatcher.MarkChanged(*b.body);
+        b.seen = now;
+    }
 }
 
 // ---- BulletWorld -----------------------------------------------------------------------------
@@ -734,7 +730,8 @@ void BulletWorld::Step(float seconds, const Vec3& gravity) {
         if (!b.state.kinematic)
             b.body->setGravity(b.state.useGravity ? ToBt(gravity) : btVector3(0, 0, 0));
     impl_->world.getWorldInfo().m_gravity = ToBt(gravity);
-    impl_->JudgeStillness();
+    impl_->NoteMovedBodies();
+    impl_->dispatcher.BeginStep();
     impl_->world.stepSimulation(seconds, 0);  // no sub-steps: exactly this much time
     if (!impl_->ropes.empty()) impl_->world.getWorldInfo().m_sparsesdf.GarbageCollect();
 }

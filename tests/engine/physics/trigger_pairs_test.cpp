@@ -181,10 +181,17 @@ TEST_F(PhysicsStillPairTest, PartMovedOutAndBackWithinItsBodyEntersAgain) {
     EXPECT_EQ(zoneLog->others, (std::vector<std::string>{"Enter:part", "Exit:part", "Enter:part"}));
 }
 
-TEST_F(PhysicsStillPairTest, BodyMovingAHairAwayEndsIt) {
-    body->transform().setPosition(kAtTheCorner + Vec3(0.1f, 0.1f, 0.0f));
+// The body itself, or a ball standing on its own in the same place, moves a hair away.
+TEST_F(PhysicsStillPairTest, MovingAHairAwayEndsIt) {
+    GameObject* ball = MakeSphere("ball", kAtTheCorner + Vec3(0.0f, 0.0f, 0.5f));
+    Step(5);
+    ASSERT_EQ(zoneLog->enters, 2);
+    const Vec3 away(0.1f, 0.1f, 0.0f);
+    body->transform().setPosition(kAtTheCorner + away);
+    ball->transform().setPosition(kAtTheCorner + Vec3(0.0f, 0.0f, 0.5f) + away);
     Step();
-    EXPECT_EQ(zoneLog->exits, 1);
+    EXPECT_EQ(zoneLog->others,
+              (std::vector<std::string>{"Enter:part", "Enter:ball", "Exit:part", "Exit:ball"}));
 }
 
 }  // namespace
