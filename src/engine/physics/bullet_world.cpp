@@ -14,6 +14,7 @@
 #include <cmath>
 #include <unordered_map>
 
+#include "engine/physics/bullet_dispatcher.h"
 #include "engine/physics/physics.h"
 #include "engine/time.h"
 
@@ -91,18 +92,6 @@ class PairFilter final : public btOverlapFilterCallback {
   private:
     static bool RopeTouches(const ObjectTag& rope, const ObjectTag& other) {
         return rope.ropeCollides && other.convexSolid;
-    }
-};
-
-// Standing objects sleep so that Bullet leaves their bounds alone; trigger pairs are still
-// examined, so a trigger notices a standing collider moved into it.
-class Dispatcher final : public btCollisionDispatcher {
-  public:
-    using btCollisionDispatcher::btCollisionDispatcher;
-    bool needsCollision(const btCollisionObject* a, const btCollisionObject* b) override {
-        if (a->hasContactResponse() && b->hasContactResponse())
-            return btCollisionDispatcher::needsCollision(a, b);
-        return a->checkCollideWith(b) && b->checkCollideWith(a);
     }
 };
 
@@ -205,6 +194,7 @@ struct BodyEntry {
     std::unique_ptr<btCompoundShape> compound;
     std::unique_ptr<btRigidBody> body;
     std::vector<Collider*> parts;
+    btTransform seen = btTransform::getIdentity();  // before the last step, to tell it moved
     ObjectTag tag{ObjectTag::Kind::Body};
 };
 
@@ -224,7 +214,7 @@ bool RopeState::SameBuild(const RopeState& o) const {
 
 struct BulletWorld::Impl {
     btSoftBodyRigidBodyCollisionConfiguration config;
-    Dispatcher dispatcher{&config};
+    BulletDispatcher dispatcher{&config};
     btDbvtBroadphase broadphase;
     btSequentialImpulseConstraintSolver solver;
     btSoftRigidDynamicsWorld world{&dispatcher, &broadphase, &solver, &config};
@@ -243,6 +233,7 @@ struct BulletWorld::Impl {
     void PlaceAlone(ColliderEntry& e);
     void Unplace(Collider* key, ColliderEntry& e);
     void Move(ColliderEntry& e);
+    void ForgetTriggerContacts(const btCollisionObject& object);
     btTransform WorldOf(const ColliderEntry& e) const;
 
     // Bodies.
@@ -258,6 +249,8 @@ struct BulletWorld::Impl {
     void CreateRope(RopeEntry& r);
     void DestroyRope(RopeEntry& r);
     void MoveRopeEnds(RopeEntry& r);
+
+    void NoteMovedBodies();
 };
 
 BulletWorld::Impl::Impl() {
@@ -327,6 +320,7 @@ void BulletWorld::Impl::PlaceAlone(ColliderEntry& e) {
     e.object->setUserPointer(&e.tag);
     e.object->setWorldTransform(WorldOf(e));
     e.object->setActivationState(ISLAND_SLEEPING);
+    dispatcher.MarkChanged(*e.object);
     world.addCollisionObject(e.object.get());
 }
 
@@ -349,6 +343,7 @@ btTransform BulletWorld::Impl::WorldOf(const ColliderEntry& e) const {
 void BulletWorld::Impl::Move(ColliderEntry& e) {
     if (e.object) {
         e.object->setWorldTransform(WorldOf(e));
+        dispatcher.MarkChanged(*e.object);
         world.updateSingleAabb(e.object.get());
         return;
     }
@@ -364,7 +359,26 @@ void BulletWorld::Impl::Move(ColliderEntry& e) {
         std::abs(old.getRotation().dot(local.getRotation())) > 1.0f - 1e-7f)
         return;
     b.compound->updateChildTransform(index, local);
+    dispatcher.MarkChanged(*b.body);
     world.updateSingleAabb(b.body.get());
+    ForgetTriggerContacts(*b.body);
+}
+
+// Bullet keeps a contact where it was in the body's frame, so a part moved within a body that
+// stays put would go on touching what it touched; its triggers look again next step.
+void BulletWorld::Impl::ForgetTriggerContacts(const btCollisionObject& object) {
+    btBroadphasePairArray& pairs = broadphase.getOverlappingPairCache()->getOverlappingPairArray();
+    btManifoldArray manifolds;
+    for (int i = 0; i < pairs.size(); ++i) {
+        const btBroadphasePair& pair = pairs[i];
+        const auto* a = static_cast<const btCollisionObject*>(pair.m_pProxy0->m_clientObject);
+        const auto* b = static_cast<const btCollisionObject*>(pair.m_pProxy1->m_clientObject);
+        if ((a != &object && b != &object) || !pair.m_algorithm) continue;
+        if (a->hasContactResponse() && b->hasContactResponse()) continue;
+        manifolds.resize(0);
+        pair.m_algorithm->getAllContactManifolds(manifolds);
+        for (int m = 0; m < manifolds.size(); ++m) manifolds[m]->clearManifold();
+    }
 }
 
 // ---- bodies ----------------------------------------------------------------------------------
@@ -398,6 +412,7 @@ void BulletWorld::Impl::ApplyKind(BodyEntry& b) {
     }
     b.tag.layer = b.state.layer;
     b.tag.dynamic = !b.state.kinematic;
+    dispatcher.MarkChanged(body);
     ApplyConstraints(b);
     ApplyMass(b);
 }
@@ -430,6 +445,7 @@ void BulletWorld::Impl::Attach(BodyEntry& b, Collider* key, ColliderEntry& e) {
     const btTransform local = b.body->getWorldTransform().inverse() * WorldOf(e);
     b.compound->addChildShape(local, e.shape.get());
     b.parts.push_back(key);
+    dispatcher.MarkChanged(*b.body);
     e.partOf = e.state.body;
     ApplyMass(b);
     world.updateSingleAabb(b.body.get());
@@ -438,6 +454,7 @@ void BulletWorld::Impl::Attach(BodyEntry& b, Collider* key, ColliderEntry& e) {
 void BulletWorld::Impl::Detach(BodyEntry& b, Collider* key, ColliderEntry& e) {
     b.compound->removeChildShape(e.shape.get());
     b.parts.erase(std::remove(b.parts.begin(), b.parts.end(), key), b.parts.end());
+    dispatcher.MarkChanged(*b.body);
     ApplyMass(b);
     world.updateSingleAabb(b.body.get());
 }
@@ -523,6 +540,16 @@ void BulletWorld::Impl::MoveRopeEnds(RopeEntry& r) {
     nodes[0].m_x = ToBt(r.state.start);
     nodes[nodes.size() - 1].m_x = ToBt(r.state.end);
     nodes[0].m_v = nodes[nodes.size() - 1].m_v = btVector3(0, 0, 0);
+}
+
+// Bullet moves dynamic bodies itself, and the scene sets kinematic ones every step.
+void BulletWorld::Impl::NoteMovedBodies() {
+    for (auto& [key, b] : bodies) {
+        const btTransform& now = b.body->getWorldTransform();
+        if (now == b.seen) continue;
+        dispatcher.MarkChanged(*b.body);
+        b.seen = now;
+    }
 }
 
 // ---- BulletWorld -----------------------------------------------------------------------------
@@ -703,6 +730,8 @@ void BulletWorld::Step(float seconds, const Vec3& gravity) {
         if (!b.state.kinematic)
             b.body->setGravity(b.state.useGravity ? ToBt(gravity) : btVector3(0, 0, 0));
     impl_->world.getWorldInfo().m_gravity = ToBt(gravity);
+    impl_->NoteMovedBodies();
+    impl_->dispatcher.BeginStep();
     impl_->world.stepSimulation(seconds, 0);  // no sub-steps: exactly this much time
     if (!impl_->ropes.empty()) impl_->world.getWorldInfo().m_sparsesdf.GarbageCollect();
 }
