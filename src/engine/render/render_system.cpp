@@ -9,6 +9,7 @@
 
 #include "engine/camera.h"
 #include "engine/frame_report.h"
+#include "engine/render/gl/gl_frames_in_flight.h"
 #include "engine/render/gl/gl_mesh_cache.h"
 #include "engine/render/gl/gl_mesh_pass.h"
 #include "engine/render/gl/gl_programs.h"
@@ -152,6 +153,7 @@ struct RenderSystem::Impl {
         meshes.Abandon();
         targets.Abandon();
         quadPass.Abandon();
+        inFlight.Abandon();
     }
 
     void Frame(const std::vector<QuadSource*>& sources, RenderStats& stats);
@@ -175,6 +177,7 @@ struct RenderSystem::Impl {
     GlRenderTargets targets;
     GlMeshPass meshPass{meshes, textures, programs};
     GlQuadPass quadPass{textures, programs};
+    GlFramesInFlight inFlight;
     std::vector<QuadLayer> layers;
     GlView light;  // the frame's light, copied into each camera's view
     int errorsReported = 0;
@@ -202,6 +205,7 @@ void RenderSystem::Impl::Frame(const std::vector<QuadSource*>& sources, RenderSt
             glFlush();
         stats.presentSeconds = present.Seconds();
     }
+    inFlight.EndFrame();
     stats.meshDraws = meshPass.drawCalls();
     stats.quadDraws = quadPass.drawCalls();
     stats.meshesOnGpu = static_cast<int>(meshes.size());
