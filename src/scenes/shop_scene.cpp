@@ -7,6 +7,7 @@
 #include "flow/game_start_once.h"
 #include "flow/settings.h"
 #include "scenes/fps_readout.h"
+#include "scenes/panel_picture_batch.h"
 #include "scenes/shop_kit.h"
 #include "scenes/shop_parts.h"
 #include "services/attribution_init.h"
@@ -76,6 +77,7 @@ void PrepareShopTextures() {
 }
 
 void BuildShopScene() {
+    const kit::PanelPictureBatch pictures;  // painted on workers while the room is built
     const shop::Directors d = CreateDirectors();
     const shop::Room room = shop::BuildRoom(d);
     const std::vector<shop::Furniture> furniture = shop::BuildFurniture(&room.root->transform());
