@@ -3,6 +3,7 @@
 #include "ads/ad_manager_selection.h"
 #include "ads/ad_manager_shop.h"
 #include "ads/ad_video_overlay.h"
+#include "content/content_cache.h"
 #include "engine/game_object.h"
 #include "flow/game_start_once.h"
 #include "flow/settings.h"
@@ -74,6 +75,7 @@ void PrepareShopTextures() {
     for (auto list :
          {shop::RoomPatterns(), shop::GiftPaperPatterns(), shop::StoredFurniturePatterns()})
         kit::PreparePatterns(std::move(list));
+    content::Cache().PrepareTextures(AdVideoOverlayPictures());
 }
 
 void BuildShopScene() {
