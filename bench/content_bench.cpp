@@ -1,9 +1,15 @@
-// Cost of making the procedural content a scene asks for on its first frame: each sound, and the
-// texture kinds the shop's furniture looks are painted with.
+// Cost of making the procedural content a scene asks for on its first frame: each sound, the
+// texture kinds the shop's furniture looks are painted with, and a scene's worth of panel
+// pictures painted one after another or on workers while the build goes on.
 #include <benchmark/benchmark.h>
 
+#include <optional>
+#include <string>
+
+#include "content/content_cache.h"
 #include "content/procedural_textures.h"
 #include "content/sounds.h"
+#include "scenes/panel_picture_batch.h"
 
 namespace {
 
@@ -46,5 +52,28 @@ void BM_MakeTexture(benchmark::State& state) {
 }
 // Wood, noise, stripes, checker, rounded rectangle, gradient.
 BENCHMARK(BM_MakeTexture)->DenseRange(0, 5)->Unit(benchmark::kMicrosecond);
+
+// As many differently coloured panel pictures as the shop's interface asks for; range 1 opens a
+// batch, so the time is what the builder waits for once it has asked for them all.
+constexpr int kShopPanelPictures = 31;
+
+void BM_PanelPictures(benchmark::State& state) {
+    for (auto _ : state) {
+        state.PauseTiming();
+        content::Cache().Clear();
+        state.ResumeTiming();
+        std::optional<scenes::kit::PanelPictureBatch> batch;
+        if (state.range(0)) batch.emplace();
+        for (int i = 0; i < kShopPanelPictures; ++i) {
+            const engine::Vec4 fill(kA.r, kA.g, static_cast<float>(i) / kShopPanelPictures, 1.0f);
+            benchmark::DoNotOptimize(scenes::kit::PanelPictureBatch::Sprite(
+                "bench/panel/" + std::to_string(i),
+                [fill] { return content::MakeRoundedRect(fill, kB, 128, 30.0f, 5.0f); }));
+        }
+    }
+    content::Cache().Clear();
+}
+// At once, batched.
+BENCHMARK(BM_PanelPictures)->DenseRange(0, 1)->Unit(benchmark::kMillisecond);
 
 }  // namespace

@@ -15,6 +15,9 @@ using engine::Vec4;
 
 namespace {
 
+constexpr const char* kFilmKey = "ad/film";
+constexpr const char* kBurstKey = "ad/burst";
+
 constexpr int kSortingOrder = 1000;  // above every interface of any scene
 
 platform::AdSdk* Sdk() {
@@ -42,6 +45,14 @@ engine::Text* Caption(const char* name, engine::Transform* parent, Vec2 anchor, 
     return label;
 }
 
+engine::TexturePtr FilmPicture() {
+    return content::MakeGradient(content::Hex(0xFF8FAB), content::Hex(0x6C5CE7));
+}
+
+engine::TexturePtr BurstPicture() {
+    return content::MakeStarBurst(content::shop::kGold);
+}
+
 engine::SpritePtr SpriteOf(std::string_view key, const std::function<engine::TexturePtr()>& make) {
     auto sprite = std::make_shared<engine::Sprite>();
     sprite->texture = content::Cache().Texture(key, make);
@@ -53,14 +64,11 @@ engine::GameObject* BuildFilm(engine::Transform* screen) {
     engine::RectTransform* film =
         Placed("AdFilm", screen, Vec2(0.5f), Vec2(0.0f, 40.0f), Vec2(500.0f, 600.0f));
     auto* frame = film->gameObject().AddComponent<engine::Image>();
-    frame->sprite = SpriteOf("ad/film", [] {
-        return content::MakeGradient(content::Hex(0xFF8FAB), content::Hex(0x6C5CE7));
-    });
+    frame->sprite = SpriteOf(kFilmKey, FilmPicture);
     engine::RectTransform* burst =
         Placed("AdBurst", &film->transform(), Vec2(0.5f), Vec2(0.0f, 40.0f), Vec2(420.0f));
     auto* rays = burst->gameObject().AddComponent<engine::Image>();
-    rays->sprite =
-        SpriteOf("ad/burst", [] { return content::MakeStarBurst(content::shop::kGold); });
+    rays->sprite = SpriteOf(kBurstKey, BurstPicture);
     rays->raycastTarget = false;
     Caption("AdStar", &film->transform(), Vec2(0.5f), Vec2(0.0f, 40.0f), Vec2(200.0f), "\U0001F48E",
             150);
@@ -97,6 +105,10 @@ void AdVideoOverlay::Show(bool showing) {
 
 void AdVideoOverlay::Close() {
     if (platform::AdSdk* sdk = Sdk()) sdk->CloseShownAd();
+}
+
+std::vector<std::pair<std::string, std::function<engine::TexturePtr()>>> AdVideoOverlayPictures() {
+    return {{kFilmKey, FilmPicture}, {kBurstKey, BurstPicture}};
 }
 
 engine::GameObject* CreateAdVideoOverlay() {

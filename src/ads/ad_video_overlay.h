@@ -2,6 +2,11 @@
 // "video" and its countdown, swallowing every tap meant for the game; once the countdown is over
 // it offers the close button, which hands the close back to the SDK.
 #pragma once
+#include <functional>
+#include <string>
+#include <utility>
+#include <vector>
+
 #include "engine/behaviour.h"
 #include "engine/ref.h"
 #include "engine/ui/text.h"
@@ -30,3 +35,5 @@ class AdVideoOverlay : public engine::Behaviour {
 
 // Builds an overlay (its own canvas above every other) in the scene being built; one per scene.
 engine::GameObject* CreateAdVideoOverlay();
+// The overlay's pictures by their cache keys, for painting them before its first scene is built.
+std::vector<std::pair<std::string, std::function<engine::TexturePtr()>>> AdVideoOverlayPictures();

@@ -11,6 +11,7 @@
 
 #include "engine/math.h"
 #include "engine/prefab.h"
+#include "scenes/shop_kit.h"
 
 namespace engine {
 class Camera;
@@ -91,6 +92,8 @@ void BuildBeadsMode(Directors& d);
 // crafting_beads_set.cpp: the touch plane, the thread with its volumes, the beads' template, the
 // scroll's beads, the dispenser and the backdrop.
 BeadsSet BuildBeadsSet(const Directors& d);
+// The set's patterns by their keys, for painting them before the scene is built.
+kit::PatternList BeadsSetPatterns();
 // A bead as the slots make it: tagged "Beads", a body locked to slide along the thread; the
 // dispenser's falls from the start.
 engine::Prefab BeadTemplate(bool falling = false);

@@ -82,10 +82,14 @@ Vec3 OnThreadInWorld(float height) {
     return kParentAt + OnThread(height);
 }
 
+constexpr const char* kBeadsWall = "craft/beadswall";
+
+engine::TexturePtr BeadsWall() {
+    return content::MakeGradient(Hex(0xFFF0F5), Hex(0xE8E4FF));
+}
+
 void BuildBackdrop(Transform* root) {
-    Part("BeadsWall", root, content::MakeQuad(40.0f, 50.0f),
-         Pattern("craft/beadswall",
-                 [] { return content::MakeGradient(Hex(0xFFF0F5), Hex(0xE8E4FF)); }),
+    Part("BeadsWall", root, content::MakeQuad(40.0f, 50.0f), Pattern(kBeadsWall, BeadsWall),
          Vec3(0.0f, -0.8f, -12.0f));
 }
 
@@ -254,6 +258,10 @@ void BuildDispenser(BeadsSet& set, Transform* step) {
 }
 
 }  // namespace
+
+kit::PatternList BeadsSetPatterns() {
+    return {{kBeadsWall, BeadsWall}};
+}
 
 BeadsSet BuildBeadsSet(const Directors& d) {
     BeadsSet set;

@@ -12,6 +12,7 @@
 #include "modes/thread/destroy_charms_stickers.h"
 #include "scenes/crafting_parts.h"
 #include "scenes/fps_readout.h"
+#include "scenes/shop_kit.h"
 #include "shared/ui_manager.h"
 
 using engine::GameObject;
@@ -49,6 +50,11 @@ Directors CreateDirectors() {
 }
 
 }  // namespace
+
+void PrepareCraftingTextures() {
+    for (auto list : {crafting::ThreadSetPatterns(), crafting::BeadsSetPatterns()})
+        kit::PreparePatterns(std::move(list));
+}
 
 // The four modes side by side; the level manager shows the one the shop chose.
 void BuildCraftingScene() {

@@ -13,6 +13,7 @@
 
 #include "engine/game_object.h"
 #include "engine/math.h"
+#include "scenes/shop_kit.h"
 
 class AdManager;
 class BendBracelet;
@@ -96,6 +97,8 @@ void WireWoolDrag(FixedControlMovement& drag, const ThreadSet& set);
 
 // crafting_thread_set.cpp: camera, light, backgrounds, board, nails, threads, clips, bracelet.
 ThreadSet BuildThreadSet(const Directors& d);
+// The set's patterns by their keys, for painting them before the scene is built.
+kit::PatternList ThreadSetPatterns();
 // crafting_thread_bracelet.cpp: the twisted models, the hooks' parts and the charm holders.
 void BuildBracelet(const Directors& d, ThreadSet& set);
 // Moves every hook from where it waits on the braid to the braid's top, where the ring joins:

@@ -149,10 +149,15 @@ void BuildNail(const Directors& d, ThreadSet& set, Transform* board, int n) {
               : d.thread.transfer->nail3) = nail;
 }
 
+constexpr const char* kPlank = "craft/plank";
+
+engine::TexturePtr PlankWood() {
+    return content::MakeWood(Hex(0xF7D9A8), Hex(0xD4B89E));
+}
+
 void BuildBoard(const Directors& d, ThreadSet& set, Transform* root) {
     GameObject* board = Group("NailBoard", root);
-    Part("Plank", &board->transform(), UnitBox(),
-         Pattern("craft/plank", [] { return content::MakeWood(Hex(0xF7D9A8), Hex(0xD4B89E)); }),
+    Part("Plank", &board->transform(), UnitBox(), Pattern(kPlank, PlankWood),
          Vec3(-0.5f, 10.9f, 1.6f), Vec3(9.0f, 3.4f, 1.0f));
     for (int n = 1; n <= 3; ++n) BuildNail(d, set, &board->transform(), n);
     // The check sees the tied ends, which sit at the knot whichever nail took them.
@@ -343,6 +348,10 @@ void WireWoolDrag(FixedControlMovement& m, const ThreadSet& set) {
     m.threadEndEffect2 = set.endEffects[1]->GetComponent<engine::ParticleSystem>();
     m.threadEndEffect3 = set.endEffects[2]->GetComponent<engine::ParticleSystem>();
     m.mask = Mask(kTouchPlaneLayer);
+}
+
+kit::PatternList ThreadSetPatterns() {
+    return {{kPlank, PlankWood}};
 }
 
 ThreadSet BuildThreadSet(const Directors& d) {

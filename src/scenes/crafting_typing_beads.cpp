@@ -2,7 +2,7 @@
 // the engine's text renderer (DejaVu for letters, Noto Color Emoji for emojis). Each look is made
 // once and keeps the name of its key's material, so a merged bracelet keeps every character its
 // own sub-mesh. The looks exist from the scene's build, their faces only once the typing mode is
-// shown (KeyFacePainter), so another mode's level never paints them.
+// shown (KeyFacePainter, a few a frame), so another mode's level never paints them.
 #include <algorithm>
 #include <array>
 #include <string>
@@ -49,10 +49,16 @@ void Stamp(engine::Texture& face, const engine::Texture& glyph) {
     face.MarkChanged();
 }
 
+// The white face every character is drawn on, painted once and copied for each key.
+const engine::Texture& BlankFace() {
+    static const engine::TexturePtr blank = content::MakeRoundedRect(
+        Vec4(1.0f), Vec4(0.96f, 0.78f, 0.86f, 1.0f), kFaceSize, 28.0f, 8.0f);
+    return *blank;
+}
+
 engine::TexturePtr Face(const std::string& key, const char* character) {
     return content::Cache().Texture("typing/face/" + key, [character] {
-        engine::TexturePtr face = content::MakeRoundedRect(
-            Vec4(1.0f), Vec4(0.96f, 0.78f, 0.86f, 1.0f), kFaceSize, 28.0f, 8.0f);
+        auto face = std::make_shared<engine::Texture>(BlankFace());
         engine::Texture glyph;
         if (engine::TextRasterizer::Render(character, kGlyphPixels, kInk,
                                            engine::HorizontalAlignment::Center, glyph))
@@ -87,13 +93,15 @@ void GiveKeysTheirLooks(KeyboardPrinting& keys) {
         keys.*all[i].look = Look(std::string(all[i].material));
 }
 
-void PaintKeyFaces(KeyboardPrinting& keys) {
+bool PaintKeyFaces(KeyboardPrinting& keys, int most) {
     const auto& all = KeyboardPrinting::Keys();
     for (std::size_t i = 0; i < all.size(); ++i) {
         engine::Material* look = (keys.*all[i].look).get();
-        if (look && !look->mainTexture())
-            look->setMainTexture(Face(std::string(all[i].material), KeyFace(static_cast<int>(i))));
+        if (!look || look->mainTexture()) continue;
+        if (most-- <= 0) return false;
+        look->setMainTexture(Face(std::string(all[i].material), KeyFace(static_cast<int>(i))));
     }
+    return true;
 }
 
 }  // namespace scenes::crafting

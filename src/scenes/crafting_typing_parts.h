@@ -75,8 +75,9 @@ KeyboardPrinting* CreateKeyboard(const Directors& d, TypingSet& set);
 void BuildTypingInterface(const Directors& d, TypingSet& set);
 // crafting_typing_beads.cpp: the 52 letter and emoji bead looks, still without their faces.
 void GiveKeysTheirLooks(KeyboardPrinting& keys);
-// Draws the faces of the looks that have none yet; each face is drawn once per process.
-void PaintKeyFaces(KeyboardPrinting& keys);
+// Draws up to `most` of the faces the looks still lack, in the keys' order; each face is drawn
+// once per process. True when no look is left without its face.
+bool PaintKeyFaces(KeyboardPrinting& keys, int most = 52);
 // The text a key shows: its letter or its emoji.
 const char* KeyFace(int key);
 // The colour of pearl swatch 1 to kPearlSwatches, in the palette's order; white for any other.

@@ -10,6 +10,7 @@
 #include "engine/effects/particle_system.h"
 #include "engine/mesh_filter.h"
 #include "engine/mesh_renderer.h"
+#include "scenes/panel_picture_batch.h"
 #include "shared/rotate_burst.h"
 #include "shared/shine_ui.h"
 
@@ -25,11 +26,8 @@ std::string ColorKey(std::string_view kind, Vec4 c) {
 
 engine::SpritePtr RoundedSprite(Vec4 fill, Vec4 border) {
     const std::string key = ColorKey("ui/rounded", fill) + ColorKey("|", border);
-    auto texture = content::Cache().Texture(
-        key, [&] { return content::MakeRoundedRect(fill, border, 128, 30.0f, 5.0f); });
-    auto sprite = std::make_shared<engine::Sprite>();
-    sprite->texture = texture;
-    return sprite;
+    return PanelPictureBatch::Sprite(
+        key, [fill, border] { return content::MakeRoundedRect(fill, border, 128, 30.0f, 5.0f); });
 }
 
 // A gentle up-and-down bob by scale, since an element's place comes from its anchors.

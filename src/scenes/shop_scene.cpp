@@ -3,10 +3,12 @@
 #include "ads/ad_manager_selection.h"
 #include "ads/ad_manager_shop.h"
 #include "ads/ad_video_overlay.h"
+#include "content/content_cache.h"
 #include "engine/game_object.h"
 #include "flow/game_start_once.h"
 #include "flow/settings.h"
 #include "scenes/fps_readout.h"
+#include "scenes/panel_picture_batch.h"
 #include "scenes/shop_kit.h"
 #include "scenes/shop_parts.h"
 #include "services/attribution_init.h"
@@ -73,9 +75,11 @@ void PrepareShopTextures() {
     for (auto list :
          {shop::RoomPatterns(), shop::GiftPaperPatterns(), shop::StoredFurniturePatterns()})
         kit::PreparePatterns(std::move(list));
+    content::Cache().PrepareTextures(AdVideoOverlayPictures());
 }
 
 void BuildShopScene() {
+    const kit::PanelPictureBatch pictures;  // painted on workers while the room is built
     const shop::Directors d = CreateDirectors();
     const shop::Room room = shop::BuildRoom(d);
     const std::vector<shop::Furniture> furniture = shop::BuildFurniture(&room.root->transform());

@@ -7,6 +7,7 @@
 #include "engine/game_object.h"
 #include "engine/ui/ui.h"
 #include "flow/splash_screen.h"
+#include "scenes/crafting_scene.h"
 #include "scenes/scene_registry.h"
 #include "scenes/shop_scene.h"
 #include "services/idfa_init.h"
@@ -77,6 +78,7 @@ void BuildSplashScene() {
     GameObject::Create("ScreenResolution")->AddComponent<ScreenResolution>();
     BuildSplashLook();
     PrepareShopTextures();  // painted while the splash shows
+    PrepareCraftingTextures();
     GameObject* splash = GameObject::Create("SplashScreen");
     auto* screen = splash->AddComponent<SplashScreen>();
     auto* animator = splash->AddComponent<engine::Animator>();

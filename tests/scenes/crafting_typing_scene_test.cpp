@@ -3,6 +3,7 @@
 // bead looks are distinct and drawn, a finger strings four pearls to the next step, where they are
 // pinned, and the palette tints the pearl chosen on the scroll.
 #include <algorithm>
+#include <vector>
 
 #include "content/content_cache.h"
 #include "engine/camera.h"
@@ -140,6 +141,7 @@ TEST_F(TypingSceneTest, TheThreadAndTheBraceletsHoldTheirChildrenWhereTheDirecto
 
 TEST_F(TypingSceneTest, TheFiftyTwoBeadLooksAreNamedAsTheirKeysAndEachIsDrawn) {
     const auto* keys = engine::FindObjectsOfType<KeyboardPrinting>(true).at(0);
+    StepSeconds(0.5f);  // the faces are painted a few a frame from the scene's load
     for (const auto& key : KeyboardPrinting::Keys()) {
         const engine::MaterialPtr& look = keys->*key.look;
         ASSERT_TRUE(look) << key.material;
@@ -280,12 +282,62 @@ TEST_F(TypingFacesInAnotherModeTest, NoFaceIsDrawnUntilTheTypingModeIsShown) {
     ExpectAllWired<scenes::crafting::KeyFacePainter>();
 
     engine::Show(GlobalLevelManager::get->gp4, true);
+    StepSeconds(0.5f);
     for (const auto& key : KeyboardPrinting::Keys()) {
         const engine::TexturePtr face = (keys->*key.look)->mainTexture();
         ASSERT_TRUE(face) << key.material;
         EXPECT_EQ(face, content::Cache().Texture("typing/face/" + std::string(key.material),
                                                  [] { return nullptr; }));
         EXPECT_TRUE(Inked(*face)) << key.material << " has no character drawn";
+    }
+}
+
+// The load frame paints only a few faces and the following frames the rest, unless the keyboard
+// shows first: then every face is there before the frame that shows it is drawn. Each face is its
+// own picture, and one painted ahead is the one a later visit takes from the cache.
+TEST_F(TypingFacesInAnotherModeTest, FacesComeAFewAFrameAndAllOnceTheKeyboardShows) {
+    auto faces = [&] {
+        std::vector<engine::TexturePtr> out;
+        for (const auto& key : KeyboardPrinting::Keys())
+            if (engine::TexturePtr face = (keys->*key.look)->mainTexture()) out.push_back(face);
+        return out;
+    };
+    engine::Show(GlobalLevelManager::get->gp4, true);
+    Step();
+    const std::size_t early = faces().size();
+    EXPECT_GT(early, 0u);
+    EXPECT_LT(early, KeyboardPrinting::Keys().size());
+    Step();
+    EXPECT_GT(faces().size(), early);
+
+    engine::Show(GlobalLevelManager::get->canvas4, true);
+    keys->gameObject().SetActive(true);
+    Step();
+    const std::vector<engine::TexturePtr> all = faces();
+    ASSERT_EQ(all.size(), KeyboardPrinting::Keys().size());
+    EXPECT_NE(all[0]->pixels(), all[1]->pixels()) << "Q and W share one picture";
+    for (std::size_t k = 0; k < all.size(); ++k) {
+        const std::string key(KeyboardPrinting::Keys()[k].material);
+        EXPECT_EQ(all[k], content::Cache().Texture("typing/face/" + key, [] { return nullptr; }))
+            << key;
+        EXPECT_TRUE(Inked(*all[k])) << key;
+    }
+}
+
+// Faces painted a few a frame have the very pixels of faces painted all at once.
+TEST_F(TypingFacesInAnotherModeTest, FacesPaintedAheadMatchFacesPaintedAtOnce) {
+    engine::Show(GlobalLevelManager::get->gp4, true);
+    StepSeconds(0.5f);
+    std::vector<std::vector<std::uint8_t>> ahead;
+    for (const auto& key : KeyboardPrinting::Keys()) {
+        ahead.push_back((keys->*key.look)->mainTexture()->pixels());
+        (keys->*key.look)->setMainTexture(nullptr);
+    }
+    content::Cache().Clear();
+    EXPECT_TRUE(scenes::crafting::PaintKeyFaces(*keys));
+    for (std::size_t k = 0; k < ahead.size(); ++k) {
+        const auto& key = KeyboardPrinting::Keys()[k];
+        EXPECT_EQ((keys->*key.look)->mainTexture()->pixels(), ahead[k]) << key.material;
     }
 }
 
