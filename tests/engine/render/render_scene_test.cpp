@@ -114,6 +114,43 @@ TEST_F(RenderSceneTest, OneSidedPiecesDrawOnlyTheFacesWoundTowardTheCamera) {
     }
 }
 
+// Meshes wholly outside the view are left out before drawing; one reaching into it from any
+// side, or wrapped round the camera, is still drawn and shows where it reaches.
+TEST_F(RenderSceneTest, OnlyMeshesWhoseBoxReachesTheViewAreDrawn) {
+    struct Case {
+        const char* name;
+        Vec3 at;
+        Vec3 scale = Vec3(1.0f);
+        bool drawn = false;
+        Vec2 shownAt = Vec2(0.5f);  // where a drawn box shows
+        bool doubleSided = false;
+    };
+    const Case cases[] = {
+        {"ahead", Vec3(0.0f), Vec3(1.0f), true},
+        {"behind the camera", Vec3(0.0f, 0.0f, -10.0f)},
+        {"beside the view", Vec3(20.0f, 0.0f, 0.0f)},
+        {"past the far plane", Vec3(0.0f, 0.0f, 1200.0f)},
+        {"over the right edge", Vec3(3.6f, 0.0f, 0.0f), Vec3(1.0f), true, Vec2(0.97f, 0.5f)},
+        {"stretched back into view", Vec3(8.0f, 0.0f, 0.0f), Vec3(10.0f, 1.0f, 1.0f), true},
+        {"round the camera", Vec3(0.0f, 0.0f, -5.0f), Vec3(20.0f), true, Vec2(0.5f), true},
+    };
+    AddCamera(target, kClear);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        engine::MaterialPtr material = Colored(kRed, ShaderKind::Unlit);
+        material->doubleSided = c.doubleSided;
+        engine::GameObject* object = AddMesh(Box(Vec3(2.0f)), material, c.at);
+        object->transform().setLocalScale(c.scale);
+        Frame();
+        EXPECT_EQ(renderer().lastFrame().meshDraws, c.drawn ? 1 : 0);
+        if (c.drawn) {
+            EXPECT_TRUE(
+                Near(PixelAt(renderer().ReadPixels(*target), c.shownAt.x, c.shownAt.y), kRed));
+        }
+        engine::DestroyImmediate(object);
+    }
+}
+
 TEST_F(RenderSceneTest, CameraDrawsOnlyTheLayersItsMaskSees) {
     struct Case {
         std::uint32_t mask;

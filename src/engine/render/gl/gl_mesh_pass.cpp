@@ -10,6 +10,7 @@
 #include "engine/engine.h"
 #include "engine/mesh_filter.h"
 #include "engine/mesh_renderer.h"
+#include "engine/render/view_volume.h"
 
 namespace engine {
 namespace {
@@ -89,6 +90,7 @@ void GlMeshPass::Collect(const Camera& camera, const GlView& view) {
         const GpuMesh* mesh = filter ? meshes_.Get(filter->sharedMesh) : nullptr;
         if (!mesh) continue;
         const Mat4 model = renderer->localToWorldMatrix();
+        if (!BoxMayBeSeen(view.viewProjection * model, mesh->bounds)) continue;
         const Vec3 centre(model * Vec4(mesh->bounds.center, 1.0f));
         const float distance = glm::distance(EyePosition(view, centre), centre);
         const bool mirrored = glm::determinant(glm::mat3(model)) < 0.0f;

@@ -1,7 +1,8 @@
 // Internal to the renderer: draws the mesh renderers one camera sees, sub-mesh i with material
 // i. Opaque pieces first as they come; blended ones (sprites, colours with alpha) after them,
 // farthest first, without writing depth. Back faces are culled unless the material draws both
-// sides, or the mesh is open or has no normals to say which side is outside.
+// sides, or the mesh is open or has no normals to say which side is outside. A mesh whose box
+// lies wholly outside the camera's view is left out before any of its work reaches the driver.
 #pragma once
 #include <array>
 #include <optional>
