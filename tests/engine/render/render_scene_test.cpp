@@ -2,6 +2,7 @@
 // materials, and edits made after a mesh or texture first reached the GPU.
 #include <gtest/gtest.h>
 
+#include "engine/mesh_lod.h"
 #include "engine/physics/rope.h"
 #include "render_fixture.h"
 
@@ -147,6 +148,37 @@ TEST_F(RenderSceneTest, OnlyMeshesWhoseBoxReachesTheViewAreDrawn) {
             EXPECT_TRUE(
                 Near(PixelAt(renderer().ReadPixels(*target), c.shownAt.x, c.shownAt.y), kRed));
         }
+        engine::DestroyImmediate(object);
+    }
+}
+
+// An object with a lighter stand-in draws it only where its full mesh would show below the
+// stand-in's share of the view; here the stand-in is told apart by its green vertex colour.
+TEST_F(RenderSceneTest, TheLighterMeshIsDrawnWhereTheObjectShowsSmall) {
+    const Vec4 kGreen{0.1f, 0.8f, 0.2f, 1.0f};
+    auto lighter = Box(Vec3(8.0f));
+    lighter->colors.assign(lighter->vertices.size(), kGreen);
+    struct Case {
+        const char* name;
+        float belowScreenHeight;
+        bool lighterSet;
+        bool fullShown;
+    };
+    // An 8-unit box 50 units from the camera fills about 0.14 of its 60-degree view.
+    const Case cases[] = {{"above the share", 0.1f, true, true},
+                          {"below the share", 0.2f, true, false},
+                          {"no lighter mesh", 0.2f, false, true}};
+    AddCamera(target, kClear);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        engine::GameObject* object =
+            AddMesh(Box(Vec3(8.0f)), Colored(kRed, ShaderKind::Unlit), Vec3(0.0f, 0.0f, 45.0f));
+        auto* lod = object->AddComponent<engine::MeshLod>();
+        if (c.lighterSet) lod->lighterMesh = lighter;
+        lod->belowScreenHeight = c.belowScreenHeight;
+        Frame();
+        // The material's red times the stand-in's green is a dark green, far from plain red.
+        EXPECT_EQ(static_cast<bool>(Near(Centre(), kRed)), c.fullShown);
         engine::DestroyImmediate(object);
     }
 }
