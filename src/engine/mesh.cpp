@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cmath>
 #include <span>
 
 #include "engine/vertex_transform.h"
@@ -99,18 +100,6 @@ CombineSizes SizesOf(const std::vector<std::vector<Mesh::CombineInstance>>& grou
     return sizes;
 }
 
-// Appends fill(in) to out a block at a time through a buffer on the stack, so the new tail is
-// written once instead of being zeroed first.
-template <typename T, typename Fill>
-void AppendFilled(std::vector<T>& out, std::span<const T> in, Fill fill) {
-    std::array<T, 256> block;
-    for (std::size_t i = 0; i < in.size(); i += block.size()) {
-        const std::size_t k = std::min(block.size(), in.size() - i);
-        fill(in.subspan(i, k), std::span<T>(block.data(), k));
-        out.insert(out.end(), block.begin(), block.begin() + static_cast<std::ptrdiff_t>(k));
-    }
-}
-
 // A source with fewer values than vertices is padded with fill; extra values are dropped.
 template <typename T>
 void AppendOrFill(std::vector<T>& out, const std::vector<T>& src, std::size_t n, const T& fill) {
@@ -119,66 +108,94 @@ void AppendOrFill(std::vector<T>& out, const std::vector<T>& src, std::size_t n,
     out.resize(out.size() + (n - given), fill);
 }
 
-void AppendMovedNormals(Mesh& out, const Mesh::CombineInstance& in, std::size_t n) {
-    const std::vector<Vec3>& src = in.mesh->normals;
-    const std::size_t given = std::min(src.size(), n);
-    AppendFilled(out.normals, std::span(src.data(), given),
-                 [&](std::span<const Vec3> from, std::span<Vec3> to) {
-                     TransformNormals(in.transform, from, to);
-                 });
-    out.normals.resize(out.normals.size() + (n - given), Vec3(0, 1, 0));
+// How a matrix turns normals. A move, or a turn with the same scale on every axis, keeps them at
+// right angles to their faces and unit long, so they need no inverse transpose and no
+// renormalising; a mirror is a turn too, only one that reverses the faces' winding.
+struct NormalTurn {
+    enum Kind { None, Rotate, Full } kind = Full;
+    glm::mat3 rotation{1.0f};
+};
+
+NormalTurn NormalTurnOf(const Mat4& m) {
+    const glm::mat3 linear(m);
+    if (linear == glm::mat3(1.0f)) return {NormalTurn::None, linear};
+    const float s2 = glm::dot(linear[0], linear[0]);
+    const float tolerance = 1e-6f * s2;
+    const bool sameScale = std::abs(glm::dot(linear[1], linear[1]) - s2) <= tolerance &&
+                           std::abs(glm::dot(linear[2], linear[2]) - s2) <= tolerance;
+    const bool square = std::abs(glm::dot(linear[0], linear[1])) <= tolerance &&
+                        std::abs(glm::dot(linear[0], linear[2])) <= tolerance &&
+                        std::abs(glm::dot(linear[1], linear[2])) <= tolerance;
+    if (s2 > 0.0f && sameScale && square) return {NormalTurn::Rotate, linear / std::sqrt(s2)};
+    return {};
 }
 
-// Appends one instance's vertices; returns the index offset of the appended block.
+void TurnAppendedNormals(std::span<Vec3> normals, const Mat4& m) {
+    const NormalTurn turn = NormalTurnOf(m);
+    if (turn.kind == NormalTurn::None) return;
+    if (turn.kind == NormalTurn::Rotate)
+        TransformPoints(Mat4(turn.rotation), normals, normals);  // no move: w = 1 adds zeros
+    else
+        TurnNormals(NormalMatrixOf(m), normals, normals);
+}
+
+// Appends one instance's vertices, copied first and then moved where they lie; returns the index
+// offset of the appended block.
 std::uint32_t AppendVertices(Mesh& out, const Mesh::CombineInstance& in, Channels ch) {
     const Mesh& src = *in.mesh;
-    const auto offset = static_cast<std::uint32_t>(out.vertices.size());
-    const std::size_t n = src.vertices.size();
-    if (in.useTransform) {
-        AppendFilled(out.vertices, std::span(src.vertices),
-                     [&](std::span<const Vec3> from, std::span<Vec3> to) {
-                         TransformPoints(in.transform, from, to);
-                     });
-        if (ch.normals) AppendMovedNormals(out, in, n);
-    } else {
-        out.vertices.insert(out.vertices.end(), src.vertices.begin(), src.vertices.end());
-        if (ch.normals) AppendOrFill(out.normals, src.normals, n, Vec3(0, 1, 0));
+    const std::size_t at = out.vertices.size(), n = src.vertices.size();
+    out.vertices.insert(out.vertices.end(), src.vertices.begin(), src.vertices.end());
+    const std::span<Vec3> placed(out.vertices.data() + at, n);
+    if (in.useTransform) TransformPoints(in.transform, placed, placed);
+    if (ch.normals) {
+        AppendOrFill(out.normals, src.normals, n, Vec3(0, 1, 0));
+        const std::size_t given = std::min(src.normals.size(), n);
+        if (in.useTransform)
+            TurnAppendedNormals(std::span(out.normals.data() + at, given), in.transform);
     }
     if (ch.uv) AppendOrFill(out.uv, src.uv, n, Vec2(0.0f));
     if (ch.colors) AppendOrFill(out.colors, src.colors, n, Vec4(1.0f));
-    return offset;
+    return static_cast<std::uint32_t>(at);
 }
 
-void AppendIndices(std::vector<std::uint32_t>& out, const std::vector<std::uint32_t>& src,
+// Appends one instance's triangles after the vertices before them. A mirrored instance has its
+// faces' winding reversed back, so back-face culling still keeps its outside.
+void AppendIndices(std::vector<std::uint32_t>& out, const Mesh::CombineInstance& in,
                    std::uint32_t offset) {
-    AppendFilled(out, std::span(src),
-                 [offset](std::span<const std::uint32_t> from, std::span<std::uint32_t> to) {
-                     for (std::size_t i = 0; i < from.size(); ++i) to[i] = from[i] + offset;
-                 });
+    const std::vector<std::uint32_t>& src = in.mesh->GetTriangles(in.subMeshIndex);
+    const std::size_t at = out.size();
+    out.insert(out.end(), src.begin(), src.end());
+    const std::span<std::uint32_t> placed(out.data() + at, src.size());
+    OffsetIndices(placed, offset, placed);
+    if (!in.useTransform || glm::determinant(glm::mat3(in.transform)) >= 0.0f) return;
+    for (std::size_t i = 0; i + 2 < placed.size(); i += 3) std::swap(placed[i + 1], placed[i + 2]);
 }
 
 }  // namespace
 
 void Mesh::CombineGroups(const std::vector<std::vector<CombineInstance>>& groups) {
-    Clear();
     open = std::any_of(groups.begin(), groups.end(), [](const auto& group) {
         return std::any_of(group.begin(), group.end(),
                            [](const CombineInstance& in) { return in.mesh && in.mesh->open; });
     });
     const CombineSizes sizes = SizesOf(groups);
     const Channels ch = sizes.channels;
+    // Emptied, not freed: a mesh combined again keeps its arrays' storage, and each array is
+    // reserved once for all it will hold.
+    vertices.clear();
+    normals.clear();
+    uv.clear();
+    colors.clear();
     vertices.reserve(sizes.vertices);
     if (ch.normals) normals.reserve(sizes.vertices);
     if (ch.uv) uv.reserve(sizes.vertices);
     if (ch.colors) colors.reserve(sizes.vertices);
-    subMeshes_.assign(groups.size(), {});
+    subMeshes_.resize(groups.size());
     for (std::size_t g = 0; g < groups.size(); ++g) {
+        subMeshes_[g].clear();
         subMeshes_[g].reserve(sizes.indices[g]);
-        for (const auto& in : groups[g]) {
-            if (!in.mesh) continue;
-            const std::uint32_t offset = AppendVertices(*this, in, ch);
-            AppendIndices(subMeshes_[g], in.mesh->GetTriangles(in.subMeshIndex), offset);
-        }
+        for (const auto& in : groups[g])
+            if (in.mesh) AppendIndices(subMeshes_[g], in, AppendVertices(*this, in, ch));
     }
     MarkChanged();
 }

@@ -50,7 +50,8 @@ class Mesh {
         bool useTransform = true;
     };
     // mergeSubMeshes: every instance's triangles go into sub-mesh 0; otherwise instance i becomes
-    // sub-mesh i. Normals are transformed with the inverse transpose.
+    // sub-mesh i. Normals are transformed with the inverse transpose, or only turned where the
+    // matrix scales every axis alike; a mirroring matrix has its instance's winding reversed.
     void CombineMeshes(const std::vector<CombineInstance>& instances, bool mergeSubMeshes);
     // Group g becomes sub-mesh g, its instances merged: the same as merging each group into a
     // mesh of its own and combining those, without the second copy.

@@ -98,9 +98,25 @@ std::size_t TurnNormalsByFour(const glm::mat3& nm, const Vec3* in, Vec3* out, st
     return i;
 }
 
+// Sixteen at a time, four to a register; wrap-around addition is what the plain loop does too.
+std::size_t OffsetByFour(const std::uint32_t* in, std::uint32_t offset, std::uint32_t* out,
+                         std::size_t n) {
+    const __m128i add = _mm_set1_epi32(static_cast<int>(offset));
+    std::size_t i = 0;
+    for (; i + 16 <= n; i += 16)
+        for (std::size_t k = 0; k < 16; k += 4) {
+            const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i*>(in + i + k));
+            _mm_storeu_si128(reinterpret_cast<__m128i*>(out + i + k), _mm_add_epi32(v, add));
+        }
+    return i;
+}
+
 #else
 
 std::size_t MovePointsByFour(const Mat4&, const Vec3*, Vec3*, std::size_t) {
+    return 0;
+}
+std::size_t OffsetByFour(const std::uint32_t*, std::uint32_t, std::uint32_t*, std::size_t) {
     return 0;
 }
 std::size_t TurnNormalsByFour(const glm::mat3&, const Vec3*, Vec3*, std::size_t) {
@@ -118,12 +134,27 @@ void TransformPoints(const Mat4& m, std::span<const Vec3> points, std::span<Vec3
         out[i] = MovePoint(m, points[i]);
 }
 
-void TransformNormals(const Mat4& m, std::span<const Vec3> normals, std::span<Vec3> out) {
+glm::mat3 NormalMatrixOf(const Mat4& m) {
+    return glm::transpose(glm::inverse(glm::mat3(m)));
+}
+
+void TurnNormals(const glm::mat3& nm, std::span<const Vec3> normals, std::span<Vec3> out) {
     assert(out.size() == normals.size());
-    const glm::mat3 nm = glm::transpose(glm::inverse(glm::mat3(m)));
     const std::size_t n = normals.size();
     for (std::size_t i = TurnNormalsByFour(nm, normals.data(), out.data(), n); i < n; ++i)
         out[i] = TurnNormal(nm, normals[i]);
+}
+
+void TransformNormals(const Mat4& m, std::span<const Vec3> normals, std::span<Vec3> out) {
+    TurnNormals(NormalMatrixOf(m), normals, out);
+}
+
+void OffsetIndices(std::span<const std::uint32_t> indices, std::uint32_t offset,
+                   std::span<std::uint32_t> out) {
+    assert(out.size() == indices.size());
+    const std::size_t n = indices.size();
+    for (std::size_t i = OffsetByFour(indices.data(), offset, out.data(), n); i < n; ++i)
+        out[i] = indices[i] + offset;
 }
 
 }  // namespace engine

@@ -8,6 +8,7 @@
 #include "content/primitive_meshes.h"
 #include "engine/animator.h"
 #include "engine/effects/particle_system.h"
+#include "engine/mesh_lod.h"
 #include "engine/physics/box_collider.h"
 #include "engine/physics/rigidbody.h"
 #include "engine/physics/sphere_collider.h"
@@ -36,6 +37,9 @@ constexpr float kPearlSize = 0.62f;
 constexpr float kPearlFlight = 14.0f;  // units per second into the jar
 constexpr float kJarScale = 3.0f;      // a landed pearl's 0.08 is a quarter unit across
 constexpr float kCollectorY = CollectorMovment::kHeight, kCollectorZ = CollectorMovment::kDepth;
+// Under about 14 of the screen's 960 rows a pearl is drawn with a quarter of its triangles: most
+// of the fifty lie far down the track at the start, where they are a few pixels across.
+constexpr float kFarPearlShare = 14.0f / 960.0f;
 
 struct PearlSet {
     const char* name;
@@ -141,6 +145,10 @@ GameObject* LoosePearl(int n, Transform* parent, Vec3 at, const engine::Material
         Part(std::string(runner_names::kPearl) + std::to_string(n), parent, UnitSphere(), look,
              Vec3(0.0f), Vec3(kPearlSize, kPearlSize * 0.92f, kPearlSize));
     pearl->transform().setPosition(at);
+    auto* far = pearl->AddComponent<engine::MeshLod>();
+    far->lighterMesh =
+        content::Cache().Mesh("runner/far-pearl", [] { return content::MakeSphere(0.5f, 12, 8); });
+    far->belowScreenHeight = kFarPearlShare;
     pearl->AddComponent<engine::SphereCollider>()->setIsTrigger(true);
     pearl->AddComponent<engine::Rigidbody>()->setIsKinematic(true);
     return pearl;

@@ -50,6 +50,40 @@ TEST(MeshCombine, MatricesMoveVerticesAndTurnNormalsUnlessSwitchedOff) {
     EXPECT_EQ(out.normals[3], Vec3(0, 0, -1));
 }
 
+// Whatever the matrix, a merged normal stays unit long, at right angles to its face and on the
+// side the face's winding calls outside: moves leave it be, even scales only turn it, stretches
+// take the inverse transpose, and mirrors reverse the winding so back-face culling keeps the
+// outside.
+TEST(MeshCombine, NormalsStayOnTheOutsideOfTheirFacesUnderEveryKindOfMatrix) {
+    auto tilted = Triangle(0, true, false, false);
+    const Vec3 n = glm::normalize(Vec3(1, 1, -1));  // the face's own normal leans toward -z
+    tilted->normals.assign(3, n);
+    const Mat4 turn = glm::rotate(Mat4(1.0f), glm::radians(90.0f), Vec3(0, 1, 0));
+    struct Case {
+        const char* name;
+        Mat4 matrix;
+        Vec3 normal;
+    };
+    const Case cases[] = {
+        {"moved", glm::translate(Mat4(1.0f), Vec3(5, 0, 0)), n},
+        {"turned and scaled alike", glm::scale(turn, Vec3(3.0f)), Vec3(turn * Vec4(n, 0.0f))},
+        {"stretched", glm::scale(Mat4(1.0f), Vec3(2, 1, 1)), glm::normalize(n / Vec3(2, 1, 1))},
+        {"mirrored", glm::scale(Mat4(1.0f), Vec3(-1, 1, 1)), n * Vec3(-1, 1, 1)},
+        {"mirrored and stretched", glm::scale(Mat4(1.0f), Vec3(-2, 1, 1)),
+         glm::normalize(n / Vec3(-2, 1, 1))},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Mesh out;
+        out.CombineGroups({{{tilted, 0, c.matrix, true}}});
+        EXPECT_NEAR(glm::length(out.normals[0] - c.normal), 0.0f, 1e-5f);
+        const auto& t = out.GetTriangles(0);
+        const Vec3 face = glm::cross(out.vertices[t[1]] - out.vertices[t[0]],
+                                     out.vertices[t[2]] - out.vertices[t[0]]);
+        EXPECT_GT(glm::dot(face, out.normals[0]), 0.0f) << "the winding turned the face inside out";
+    }
+}
+
 TEST(MeshCombine, MissingChannelsArePaddedAndEmptyEntriesSkipped) {
     const auto bare = Triangle(0, false, false, false), full = Triangle(1, true, true, true);
     auto extra = Triangle(2, false, false, false);

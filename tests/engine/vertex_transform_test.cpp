@@ -55,8 +55,19 @@ TEST_P(VertexTransformCounts, NormalsMatchTurningEachOnItsOwn) {
     }
 }
 
-// Below, at and past one packed block of four, and a block with a tail.
-INSTANTIATE_TEST_SUITE_P(Counts, VertexTransformCounts, ::testing::Values(0, 1, 3, 4, 5, 8, 11));
+TEST_P(VertexTransformCounts, IndicesMatchOffsettingEachOnItsOwn) {
+    std::vector<std::uint32_t> in(GetParam());
+    for (std::size_t i = 0; i < in.size(); ++i) in[i] = static_cast<std::uint32_t>(i * 7919u);
+    if (!in.empty()) in.back() = 0xFFFFFFF0u;  // wraps round as the plain sum does
+    constexpr std::uint32_t kOffset = 1000u;
+    std::vector<std::uint32_t> out(in.size(), 99u);
+    engine::OffsetIndices(in, kOffset, out);
+    for (std::size_t i = 0; i < in.size(); ++i) EXPECT_EQ(out[i], in[i] + kOffset) << i;
+}
+
+// Below, at and past one packed block of four (sixteen for indices), and blocks with a tail.
+INSTANTIATE_TEST_SUITE_P(Counts, VertexTransformCounts,
+                         ::testing::Values(0, 1, 3, 4, 5, 8, 11, 16, 19, 35));
 
 TEST(VertexTransform, NormalsStayAtRightAnglesToStretchedFaces) {
     const Mat4 m = glm::scale(Mat4(1.0f), Vec3(4.0f, 1.0f, 1.0f));

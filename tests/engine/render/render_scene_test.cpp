@@ -2,6 +2,7 @@
 // materials, and edits made after a mesh or texture first reached the GPU.
 #include <gtest/gtest.h>
 
+#include "engine/mesh_lod.h"
 #include "engine/physics/rope.h"
 #include "render_fixture.h"
 
@@ -110,6 +111,74 @@ TEST_F(RenderSceneTest, OneSidedPiecesDrawOnlyTheFacesWoundTowardTheCamera) {
         object->transform().setLocalScale(c.scale);
         Frame();
         EXPECT_EQ(!Near(Centre(), kClear), c.shown);
+        engine::DestroyImmediate(object);
+    }
+}
+
+// Meshes wholly outside the view are left out before drawing; one reaching into it from any
+// side, or wrapped round the camera, is still drawn and shows where it reaches.
+TEST_F(RenderSceneTest, OnlyMeshesWhoseBoxReachesTheViewAreDrawn) {
+    struct Case {
+        const char* name;
+        Vec3 at;
+        Vec3 scale = Vec3(1.0f);
+        bool drawn = false;
+        Vec2 shownAt = Vec2(0.5f);  // where a drawn box shows
+        bool doubleSided = false;
+    };
+    const Case cases[] = {
+        {"ahead", Vec3(0.0f), Vec3(1.0f), true},
+        {"behind the camera", Vec3(0.0f, 0.0f, -10.0f)},
+        {"beside the view", Vec3(20.0f, 0.0f, 0.0f)},
+        {"past the far plane", Vec3(0.0f, 0.0f, 1200.0f)},
+        {"over the right edge", Vec3(3.6f, 0.0f, 0.0f), Vec3(1.0f), true, Vec2(0.97f, 0.5f)},
+        {"stretched back into view", Vec3(8.0f, 0.0f, 0.0f), Vec3(10.0f, 1.0f, 1.0f), true},
+        {"round the camera", Vec3(0.0f, 0.0f, -5.0f), Vec3(20.0f), true, Vec2(0.5f), true},
+    };
+    AddCamera(target, kClear);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        engine::MaterialPtr material = Colored(kRed, ShaderKind::Unlit);
+        material->doubleSided = c.doubleSided;
+        engine::GameObject* object = AddMesh(Box(Vec3(2.0f)), material, c.at);
+        object->transform().setLocalScale(c.scale);
+        Frame();
+        EXPECT_EQ(renderer().lastFrame().meshDraws, c.drawn ? 1 : 0);
+        if (c.drawn) {
+            EXPECT_TRUE(
+                Near(PixelAt(renderer().ReadPixels(*target), c.shownAt.x, c.shownAt.y), kRed));
+        }
+        engine::DestroyImmediate(object);
+    }
+}
+
+// An object with a lighter stand-in draws it only where its full mesh would show below the
+// stand-in's share of the view; here the stand-in is told apart by its green vertex colour.
+TEST_F(RenderSceneTest, TheLighterMeshIsDrawnWhereTheObjectShowsSmall) {
+    const Vec4 kGreen{0.1f, 0.8f, 0.2f, 1.0f};
+    auto lighter = Box(Vec3(8.0f));
+    lighter->colors.assign(lighter->vertices.size(), kGreen);
+    struct Case {
+        const char* name;
+        float belowScreenHeight;
+        bool lighterSet;
+        bool fullShown;
+    };
+    // An 8-unit box 50 units from the camera fills about 0.14 of its 60-degree view.
+    const Case cases[] = {{"above the share", 0.1f, true, true},
+                          {"below the share", 0.2f, true, false},
+                          {"no lighter mesh", 0.2f, false, true}};
+    AddCamera(target, kClear);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        engine::GameObject* object =
+            AddMesh(Box(Vec3(8.0f)), Colored(kRed, ShaderKind::Unlit), Vec3(0.0f, 0.0f, 45.0f));
+        auto* lod = object->AddComponent<engine::MeshLod>();
+        if (c.lighterSet) lod->lighterMesh = lighter;
+        lod->belowScreenHeight = c.belowScreenHeight;
+        Frame();
+        // The material's red times the stand-in's green is a dark green, far from plain red.
+        EXPECT_EQ(static_cast<bool>(Near(Centre(), kRed)), c.fullShown);
         engine::DestroyImmediate(object);
     }
 }

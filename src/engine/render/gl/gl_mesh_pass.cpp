@@ -9,7 +9,9 @@
 
 #include "engine/engine.h"
 #include "engine/mesh_filter.h"
+#include "engine/mesh_lod.h"
 #include "engine/mesh_renderer.h"
+#include "engine/render/view_volume.h"
 
 namespace engine {
 namespace {
@@ -89,9 +91,11 @@ void GlMeshPass::Collect(const Camera& camera, const GlView& view) {
         const GpuMesh* mesh = filter ? meshes_.Get(filter->sharedMesh) : nullptr;
         if (!mesh) continue;
         const Mat4 model = renderer->localToWorldMatrix();
+        if (!BoxMayBeSeen(view.viewProjection * model, mesh->bounds)) continue;
         const Vec3 centre(model * Vec4(mesh->bounds.center, 1.0f));
         const float distance = glm::distance(EyePosition(view, centre), centre);
         const bool mirrored = glm::determinant(glm::mat3(model)) < 0.0f;
+        mesh = LighterIfSmall(*renderer, camera, view, model, mesh);
         for (int i = 0; i < static_cast<int>(mesh->subMeshes.size()); ++i) {
             const Piece piece{mesh,  mesh->subMeshes[i], MaterialFor(*renderer, i, missing_),
                               model, distance,           mirrored};
@@ -99,6 +103,18 @@ void GlMeshPass::Collect(const Camera& camera, const GlView& view) {
             (IsBlended(*piece.material) ? blended_ : opaque_).push_back(piece);
         }
     }
+}
+
+// The object's lighter mesh where its full one would show below the share of the view it names.
+const GpuMesh* GlMeshPass::LighterIfSmall(const MeshRenderer& renderer, const Camera& camera,
+                                          const GlView& view, const Mat4& model,
+                                          const GpuMesh* full) {
+    const MeshLod* lod = renderer.gameObject().GetComponent<MeshLod>();
+    if (!lod || !lod->lighterMesh) return full;
+    if (ScreenHeightShare(camera, Vec3(view.eye), model, full->bounds) >= lod->belowScreenHeight)
+        return full;
+    const GpuMesh* lighter = meshes_.Get(lod->lighterMesh);
+    return lighter ? lighter : full;
 }
 
 void GlMeshPass::DrawPieces(const std::vector<Piece>& pieces, const GlView& view) {

@@ -1,7 +1,9 @@
 // Internal to the renderer: draws the mesh renderers one camera sees, sub-mesh i with material
 // i. Opaque pieces first as they come; blended ones (sprites, colours with alpha) after them,
 // farthest first, without writing depth. Back faces are culled unless the material draws both
-// sides, or the mesh is open or has no normals to say which side is outside.
+// sides, or the mesh is open or has no normals to say which side is outside. A mesh whose box
+// lies wholly outside the camera's view is left out before any of its work reaches the driver,
+// and one with a MeshLod draws its lighter mesh where it shows small.
 #pragma once
 #include <array>
 #include <optional>
@@ -9,6 +11,7 @@
 
 #include "engine/camera.h"
 #include "engine/material.h"
+#include "engine/mesh_renderer.h"
 #include "engine/render/gl/gl_mesh_cache.h"
 #include "engine/render/gl/gl_programs.h"
 #include "engine/render/gl/gl_texture_cache.h"
@@ -34,6 +37,8 @@ class GlMeshPass {
         bool mirrored = false;  // a negative scale turns its faces inside out
     };
     void Collect(const Camera& camera, const GlView& view);
+    const GpuMesh* LighterIfSmall(const MeshRenderer& renderer, const Camera& camera,
+                                  const GlView& view, const Mat4& model, const GpuMesh* full);
     void DrawPieces(const std::vector<Piece>& pieces, const GlView& view);
     void DrawPiece(const Piece& piece, const ProgramUniforms& u);
     void SetFaces(const Piece& piece);
