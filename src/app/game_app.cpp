@@ -145,6 +145,13 @@ void LogSlowFrame(const std::string& scene, std::uint64_t frame, const engine::F
                        ms(t.drawing) + ", present " + ms(t.present) + ")");
 }
 
+// The splash's picture is drawn once before the loop starts, so its first frame does not pay for
+// opening the fonts and for the driver's first use of the programs and states it draws with.
+void DrawFirstPictureAhead(engine::RenderSystem& render) {
+    render.Render();
+    render.WaitForGpu();
+}
+
 int RunLoop(engine::Engine& engine, autoplay::Autoplay* plan, FramePacer& pacer, LoopLimits limits,
             LoopIo io) {
     for (std::uint64_t frame = 0;; ++frame) {
@@ -187,6 +194,7 @@ int RunWithWindow(const LaunchOptions& options, autoplay::Autoplay* plan, engine
     scenes::SetFpsReadoutShown(options.showFps);
     content::MakeSoundsInBackground();  // ready long before the shop's first sound
     engine.LoadNow(scenes::kSplash);
+    DrawFirstPictureAhead(render);
     FramePacer pacer(options.fixedDt, !options.headless && !options.fixedDt);
     engine::ScreenCapture capture(options.captures);
     std::signal(SIGINT, OnInterrupt);
