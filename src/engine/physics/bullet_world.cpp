@@ -13,6 +13,7 @@
 #include <algorithm>
 #include <cmath>
 #include <unordered_map>
+#include <unordered_set>
 
 #include "engine/physics/bullet_dispatcher.h"
 #include "engine/physics/physics.h"
@@ -896,10 +897,17 @@ void BulletWorld::Raycast(const Ray& ray, float maxDistance, const ColliderFilte
     }
 }
 
+// Proxies are made anew in the order the objects joined the world: the maps' order follows heap
+// addresses, and the order of the new pairs decides the solver's, so one run could differ from
+// the next with the same seed and steps.
 void BulletWorld::RefilterPairs() {
+    std::unordered_set<const btCollisionObject*> refilter;
     for (auto& [key, e] : impl_->colliders)
-        if (e.object) impl_->world.refreshBroadphaseProxy(e.object.get());
-    for (auto& [key, b] : impl_->bodies) impl_->world.refreshBroadphaseProxy(b.body.get());
+        if (e.object) refilter.insert(e.object.get());
+    for (auto& [key, b] : impl_->bodies) refilter.insert(b.body.get());
+    btCollisionObjectArray& objects = impl_->world.getCollisionObjectArray();
+    for (int i = 0; i < objects.size(); ++i)
+        if (refilter.contains(objects[i])) impl_->world.refreshBroadphaseProxy(objects[i]);
 }
 
 }  // namespace engine
