@@ -168,7 +168,12 @@ int RunLoop(engine::Engine& engine, autoplay::Autoplay* plan, FramePacer& pacer,
         io.window.PumpEvents(engine);
         engine.Tick(pacer.NextDelta());
         platform::Prefs().SavePending();
-        if (io.sdkTime) io.sdkTime->Set(engine::Time::unscaledTimeAsDouble());
+        if (io.sdkTime) {
+            io.sdkTime->Set(engine::Time::unscaledTimeAsDouble());
+            // Stepped runs replay alike only if the SDK keeps step with them however busy the
+            // machine is: an ad ready a frame later changes which buttons are live.
+            if (platform::AdSdk* ads = platform::Services::Get().adSdk.get()) ads->CatchUp();
+        }
         std::string error;
         if (!io.capture.TakeDue(engine::Time::timeAsDouble(), io.renderer, &error)) {
             std::cerr << "loomique: " << error << "\n";

@@ -21,7 +21,7 @@ struct AdReward {
 
 // Handlers are called from the SDK thread; they must only hand work over to the frame loop.
 class AdListener {
-public:
+  public:
     virtual ~AdListener() = default;
     virtual void OnSdkInitialized() = 0;
     virtual void OnRewardedAdLoaded(std::string_view unitId) = 0;
@@ -32,10 +32,10 @@ public:
 };
 
 class AdSdk {
-public:
+  public:
     virtual ~AdSdk() = default;
-    // After Unsubscribe returns, the listener is never called again (a call in flight has finished),
-    // so a listener may be destroyed right after.
+    // After Unsubscribe returns, the listener is never called again (a call in flight has
+    // finished), so a listener may be destroyed right after.
     virtual void Subscribe(AdListener* listener) = 0;
     virtual void Unsubscribe(AdListener* listener) = 0;
     virtual void SetSdkKey(std::string_view key) = 0;
@@ -51,6 +51,10 @@ public:
     virtual float SecondsLeft() const = 0;
     // The player presses the overlay's close button; the reward is earned only if the video ended.
     virtual void CloseShownAd() = 0;
+    // For a game that steps the SDK's time: returns once everything due by the time last handed
+    // over has happened (loads finished, notifications sent), so what the next frame reads does
+    // not depend on how quickly the SDK's thread got its turn. An SDK on real time does nothing.
+    virtual void CatchUp() {}
 };
 
 }  // namespace platform

@@ -228,19 +228,35 @@ void LocalAdSdk::RunWorker() {
     std::unique_lock lock(queueMutex_);
     while (!stopping_) {
         if (queue_.empty()) {
+            caughtUp_.notify_all();
             queueChanged_.wait(lock);
             continue;
         }
         const double ahead = queue_.begin()->first.first - time_->Seconds();
         if (ahead > 0) {
+            caughtUp_.notify_all();
             queueChanged_.wait_for(lock, time_->LongestSleep(ahead));
             continue;
         }
         Task task = std::move(queue_.extract(queue_.begin()).mapped());
+        running_ = true;
         lock.unlock();
         RunGuarded(task);
         lock.lock();
+        running_ = false;
     }
+    caughtUp_.notify_all();
+}
+
+bool LocalAdSdk::CaughtUpLocked() const {
+    return stopping_ ||
+           (!running_ && (queue_.empty() || queue_.begin()->first.first > time_->Seconds()));
+}
+
+void LocalAdSdk::CatchUp() {
+    std::unique_lock lock(queueMutex_);
+    queueChanged_.notify_one();  // a worker polling the stepped time need not wait for its poll
+    caughtUp_.wait(lock, [this] { return CaughtUpLocked(); });
 }
 
 }  // namespace platform

@@ -44,6 +44,7 @@ class LocalAdSdk final : public AdSdk {
     bool IsShowing() const override;
     float SecondsLeft() const override;
     void CloseShownAd() override;
+    void CatchUp() override;
 
     bool IsInitialized() const;
 
@@ -65,6 +66,8 @@ class LocalAdSdk final : public AdSdk {
     void PostNotify(std::function<void(AdListener&)> call);
     void RunWorker();
     void RunGuarded(const Task& task);
+    // Needs the queue lock: nothing is running and nothing left is due yet.
+    bool CaughtUpLocked() const;
     void FinishInitialization();
     void StartLoad(const std::string& unit);
     void FinishLoad(const std::string& unit);
@@ -96,6 +99,8 @@ class LocalAdSdk final : public AdSdk {
 
     std::mutex queueMutex_;
     std::condition_variable queueChanged_;
+    std::condition_variable caughtUp_;  // the worker ran out of due work
+    bool running_ = false;              // a task is being run, outside the lock
     // Ordered by due time, then by posting order.
     std::map<std::pair<double, std::uint64_t>, Task> queue_;
     std::uint64_t nextTaskOrder_ = 0;

@@ -408,5 +408,30 @@ TEST(LocalAdSdkSteppedTimeTest, ClosingTheMomentTheCountdownEndsStillRewards) {
     EXPECT_EQ(listener.Events().size(), 4u);
 }
 
+// A stepped game reads the SDK right after handing its time over; whatever was due by then must
+// have happened, on a quiet machine or a busy one.
+TEST(LocalAdSdkSteppedTimeTest, CatchingUpRunsEverythingDueBeforeReturning) {
+    auto time = std::make_shared<SteppedSdkTime>();
+    RecordingListener listener;
+    RecordingLog log;
+    const MapSettings settings = Timings("0.5", "2", "0");
+    LocalAdSdk sdk(settings, log, time);
+    sdk.Subscribe(&listener);
+    sdk.Initialize();
+    time->Set(0.25);
+    sdk.CatchUp();
+    EXPECT_TRUE(sdk.IsInitialized());
+    EXPECT_EQ(listener.Events(), (Events{"init"}));
+
+    sdk.LoadRewardedAd("unit");
+    time->Set(0.5);
+    sdk.CatchUp();
+    EXPECT_FALSE(sdk.IsRewardedAdReady("unit")) << "not due yet: catching up runs nothing early";
+    time->Set(0.75);
+    sdk.CatchUp();
+    EXPECT_TRUE(sdk.IsRewardedAdReady("unit"));
+    EXPECT_EQ(listener.Events(), (Events{"init", "loaded:unit"}));
+}
+
 }  // namespace
 }  // namespace platform
