@@ -41,7 +41,7 @@ bool Engine::HasCurrent() {
 void Engine::Tick(float unscaledDeltaSeconds) {
     Time::BeginTick(unscaledDeltaSeconds);
     Input::BeginTick();
-    ProcessPendingLoad();
+    const bool sceneBuilt = ProcessPendingLoad();
     world_->RunStarts();
     const Stopwatch physics;
     RunFixedSteps();
@@ -52,7 +52,7 @@ void Engine::Tick(float unscaledDeltaSeconds) {
     ForEachSystem(&EngineSystem::Animate);
     world_->RunLateUpdates();
     const Stopwatch render;
-    ForEachSystem(&EngineSystem::Render);
+    if (!sceneBuilt) ForEachSystem(&EngineSystem::Render);
     tickTimes_.render = render.Seconds();
     world_->FlushDestroys();
     world_->Compact();
@@ -101,12 +101,12 @@ bool Engine::RequestLoad(int buildIndex, bool async, std::shared_ptr<AsyncOperat
     return true;
 }
 
-void Engine::ProcessPendingLoad() {
-    if (!pending_) return;
+bool Engine::ProcessPendingLoad() {
+    if (!pending_) return false;
     if (pending_->ticksToWait > 0) {
         --pending_->ticksToWait;
         if (pending_->op) pending_->op->progress = 0.9f;
-        return;
+        return false;
     }
     PendingLoad load = std::move(*pending_);
     pending_.reset();
@@ -115,6 +115,7 @@ void Engine::ProcessPendingLoad() {
         load.op->progress = 1.0f;
         load.op->isDone = true;
     }
+    return true;
 }
 
 void Engine::LoadNow(int buildIndex) {

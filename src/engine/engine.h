@@ -94,7 +94,7 @@ class Engine {
         int ticksToWait = 0;
         std::shared_ptr<AsyncOperation> op;
     };
-    void ProcessPendingLoad();
+    bool ProcessPendingLoad();
     void RunFixedSteps();
     void ForEachSystem(void (EngineSystem::*step)());
 
