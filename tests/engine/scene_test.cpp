@@ -47,6 +47,37 @@ TEST_F(SceneTest, LoadSceneReplacesTheObjectsOnTheNextTick) {
                                  "shop.Start", "shop.Update", "shop.LateUpdate"));
 }
 
+// Counts the ticks that reached the drawing.
+struct DrawCounter : engine::EngineSystem {
+    int* draws;
+    explicit DrawCounter(int* count) : draws(count) {}
+    void Render() override { ++*draws; }
+};
+
+// Building a scene and drawing it for the first time are each a long piece of work; the tick
+// that builds leaves the last picture on screen and the next one draws, whichever way it loads.
+TEST_F(SceneTest, TheTickThatBuildsASceneLeavesTheDrawingToTheNext) {
+    int draws = 0;
+    engine().AddSystem(std::make_unique<DrawCounter>(&draws));
+    Step();
+    EXPECT_EQ(draws, 1);
+
+    SceneManager::LoadScene(1);
+    Step();
+    EXPECT_EQ(draws, 1) << "the building tick drew";
+    Step();
+    EXPECT_EQ(draws, 2);
+
+    auto load = SceneManager::LoadSceneAsync(0);
+    while (!load->isDone) {
+        const int before = draws;
+        Step();
+        EXPECT_EQ(draws - before, load->isDone ? 0 : 1) << "progress " << load->progress;
+    }
+    Step();
+    EXPECT_NE(GameObject::Find("menu"), nullptr);
+}
+
 TEST_F(SceneTest, KeptObjectsSurviveWithTheirChildren) {
     Ref<GameObject> keeper = GameObject::Create("keeper");
     Ref<GameObject> child = GameObject::Create("child", &keeper->transform());
