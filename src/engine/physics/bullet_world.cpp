@@ -205,6 +205,16 @@ struct RopeEntry {
     ObjectTag tag{ObjectTag::Kind::Rope};
 };
 
+// Bullet's pools are filled when made, so their every page is resident: 4096 contact manifolds
+// and algorithms take 4.6 MB, where a scene here meets a few hundred at most. A pool that runs
+// out hands further ones to the heap, so the sizes bound memory, not what the world can hold.
+btDefaultCollisionConstructionInfo PoolSizes() {
+    btDefaultCollisionConstructionInfo info;
+    info.m_defaultMaxPersistentManifoldPoolSize = 512;
+    info.m_defaultMaxCollisionAlgorithmPoolSize = 512;
+    return info;
+}
+
 }  // namespace
 
 bool RopeState::SameBuild(const RopeState& o) const {
@@ -214,7 +224,7 @@ bool RopeState::SameBuild(const RopeState& o) const {
 }
 
 struct BulletWorld::Impl {
-    btSoftBodyRigidBodyCollisionConfiguration config;
+    btSoftBodyRigidBodyCollisionConfiguration config{PoolSizes()};
     BulletDispatcher dispatcher{&config};
     btDbvtBroadphase broadphase;
     btSequentialImpulseConstraintSolver solver;
