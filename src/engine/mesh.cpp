@@ -136,7 +136,7 @@ void TurnAppendedNormals(std::span<Vec3> normals, const Mat4& m) {
     if (turn.kind == NormalTurn::Rotate)
         TransformPoints(Mat4(turn.rotation), normals, normals);  // no move: w = 1 adds zeros
     else
-        TurnNormals(NormalMatrixOf(m), normals, normals);
+        TransformNormals(m, normals, normals);
 }
 
 // Appends one instance's vertices, copied first and then moved where they lie; returns the index

@@ -134,19 +134,12 @@ void TransformPoints(const Mat4& m, std::span<const Vec3> points, std::span<Vec3
         out[i] = MovePoint(m, points[i]);
 }
 
-glm::mat3 NormalMatrixOf(const Mat4& m) {
-    return glm::transpose(glm::inverse(glm::mat3(m)));
-}
-
-void TurnNormals(const glm::mat3& nm, std::span<const Vec3> normals, std::span<Vec3> out) {
+void TransformNormals(const Mat4& m, std::span<const Vec3> normals, std::span<Vec3> out) {
     assert(out.size() == normals.size());
+    const glm::mat3 nm = glm::transpose(glm::inverse(glm::mat3(m)));
     const std::size_t n = normals.size();
     for (std::size_t i = TurnNormalsByFour(nm, normals.data(), out.data(), n); i < n; ++i)
         out[i] = TurnNormal(nm, normals[i]);
-}
-
-void TransformNormals(const Mat4& m, std::span<const Vec3> normals, std::span<Vec3> out) {
-    TurnNormals(NormalMatrixOf(m), normals, out);
 }
 
 void OffsetIndices(std::span<const std::uint32_t> indices, std::uint32_t offset,

@@ -14,10 +14,6 @@ void TransformPoints(const Mat4& m, std::span<const Vec3> points, std::span<Vec3
 // out[i] = normals[i] turned by the inverse transpose of m and made unit length again, so
 // non-uniform scale keeps normals at right angles to their faces; a zero normal stays zero.
 void TransformNormals(const Mat4& m, std::span<const Vec3> normals, std::span<Vec3> out);
-// The same with the inverse transpose worked out once by NormalMatrixOf, for a caller that turns
-// many arrays by one matrix.
-glm::mat3 NormalMatrixOf(const Mat4& m);
-void TurnNormals(const glm::mat3& normalMatrix, std::span<const Vec3> normals, std::span<Vec3> out);
 // out[i] = indices[i] + offset, as a merged mesh's triangles point past the vertices before them.
 void OffsetIndices(std::span<const std::uint32_t> indices, std::uint32_t offset,
                    std::span<std::uint32_t> out);
