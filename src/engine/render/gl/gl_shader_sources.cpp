@@ -7,6 +7,9 @@ namespace engine {
 namespace {
 
 // Meshes pass their model matrix; quads arrive in their final space with an identity model.
+// The material colour is applied here, not per pixel: a software driver keeps a copy of the
+// fragment stage's whole state for every draw whose fragment uniforms change, so a colour per
+// piece there held tens of kilobytes per draw until the frame was drawn.
 constexpr const char* kVertex = R"(#version 330 core
 layout(location = 0) in vec3 a_position;
 layout(location = 1) in vec3 a_normal;
@@ -16,6 +19,7 @@ layout(location = 4) in vec2 a_local;
 uniform mat4 u_model;
 uniform mat3 u_normalMatrix;
 uniform mat4 u_viewProjection;
+uniform vec4 u_color;
 out vec3 v_world;
 out vec3 v_object;
 out vec3 v_normal;
@@ -28,7 +32,7 @@ void main() {
     v_object = a_position;
     v_normal = u_normalMatrix * a_normal;
     v_uv = a_uv;
-    v_color = a_color;
+    v_color = u_color * a_color;
     v_local = a_local;
     gl_Position = u_viewProjection * world;
 }
@@ -42,9 +46,8 @@ in vec2 v_uv;
 in vec4 v_color;
 in vec2 v_local;
 out vec4 o_color;
-uniform vec4 u_color;
 uniform sampler2D u_mainTex;
-vec4 Albedo() { return texture(u_mainTex, v_uv) * u_color * v_color; }
+vec4 Albedo() { return texture(u_mainTex, v_uv) * v_color; }
 )";
 
 // The sun is Lambert plus ambient. Double-sided pieces show their back faces too, so the normal
