@@ -39,6 +39,7 @@ engine::TexturePtr ShowOn(const engine::Ref<engine::GameObject>& imageObject,
                           std::string_view name) {
     engine::TexturePtr texture = Load(name);
     if (!texture || !imageObject) return texture;
+    texture->keepPixels = false;  // only shown; the file still holds the picture
     if (auto* image = imageObject->GetComponent<engine::Image>()) {
         auto sprite = std::make_shared<engine::Sprite>();
         sprite->texture = texture;

@@ -67,7 +67,10 @@ TexturePtr Text::Rasterize(float pixelsPerUnit, Vec2 room) {
                   TextRasterizer::fontGeneration()};
     if (key == rendered_) return hasPicture_ ? picture_ : nullptr;
     rendered_ = std::move(key);
-    if (!picture_) picture_ = std::make_shared<Texture>();
+    if (!picture_) {
+        picture_ = std::make_shared<Texture>();
+        picture_->keepPixels = false;  // painted whole each time the words change, then only drawn
+    }
     hasPicture_ =
         TextRasterizer::Render(text, pixelSize, rendered_.rgb, rendered_.align, *picture_);
     return hasPicture_ ? picture_ : nullptr;
