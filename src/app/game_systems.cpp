@@ -6,6 +6,7 @@
 #include "engine/audio_system.h"
 #include "engine/background_work.h"
 #include "engine/effects/particle_quad_source.h"
+#include "engine/heap_trim.h"
 #include "engine/physics/physics_system.h"
 #include "engine/ui/ui_system.h"
 
@@ -32,6 +33,7 @@ engine::RenderSystem& AddGameSystems(engine::Engine& engine, engine::Window* win
     render.AddQuadSource(uiLayers);
     engine.AddSystem(std::move(renderer));
     engine.AddSystem(std::make_unique<engine::BackgroundWork>());  // pictures' encoding
+    engine.AddSystem(std::make_unique<engine::HeapTrim>());        // after the renderer
     return render;
 }
 
