@@ -2,6 +2,9 @@
 // materials, and edits made after a mesh or texture first reached the GPU.
 #include <gtest/gtest.h>
 
+#include <array>
+#include <set>
+
 #include "engine/mesh_lod.h"
 #include "engine/physics/rope.h"
 #include "render_fixture.h"
@@ -240,6 +243,38 @@ TEST_F(RenderSceneTest, NearerOpaquePieceShowsWhicheverOrderThePiecesWereMade) {
         engine::DestroyImmediate(first);
         engine::DestroyImmediate(second);
     }
+}
+
+// Lit pieces take their texture coordinates by another road than unlit ones; both must find the
+// same texel in each corner of a face, the lit one only darker by its light.
+TEST_F(RenderSceneTest, LitAndUnlitPiecesSampleTheSameTexelsOfTheirTexture) {
+    AddCamera(target, kClear);
+    AddFrontLight(0.5f);
+    auto texture = std::make_shared<engine::Texture>(2, 2);
+    texture->linearFilter = false;
+    const Vec4 texels[4] = {
+        {0.9f, 0.1f, 0.1f, 1}, {0.1f, 0.9f, 0.1f, 1}, {0.1f, 0.1f, 0.9f, 1}, {0.9f, 0.9f, 0.1f, 1}};
+    for (int i = 0; i < 4; ++i) texture->SetPixel(i % 2, i / 2, texels[i]);
+    auto unlit = Colored(Vec4(1.0f), ShaderKind::Unlit);
+    auto lit = Colored(Vec4(1.0f), ShaderKind::Lit);
+    unlit->setMainTexture(texture);
+    lit->setMainTexture(texture);
+    engine::GameObject* box = AddMesh(Box(Vec3(2.0f)), unlit);
+    const Vec2 corners[4] = {{0.4f, 0.4f}, {0.6f, 0.4f}, {0.4f, 0.6f}, {0.6f, 0.6f}};
+    Frame();
+    const engine::Texture plain = renderer().ReadPixels(*target);
+    box->GetComponent<engine::MeshRenderer>()->setSharedMaterial(lit);
+    Frame();
+    const engine::Texture shaded = renderer().ReadPixels(*target);
+    std::set<std::array<float, 3>> seen;
+    for (Vec2 c : corners) {
+        const Vec4 want = PixelAt(plain, c.x, c.y);
+        seen.insert({want.r, want.g, want.b});
+        // Ambient 0.2 plus the light's 0.5 falling square on the face.
+        EXPECT_TRUE(Near(PixelAt(shaded, c.x, c.y), Vec4(Vec3(want) * 0.7f, 1.0f)))
+            << "at " << c.x << ", " << c.y;
+    }
+    EXPECT_EQ(seen.size(), 4u) << "each corner shows a texel of its own";
 }
 
 // A bar longer along X reveals from its left end: 0 shows nothing, 30 all of it.
