@@ -1,6 +1,8 @@
 #include "engine/heap_trim.h"
 
-#if defined(__GLIBC__)
+// Under a sanitizer the heap is the sanitizer's own, which glibc's trim does not know.
+#if defined(__GLIBC__) && !defined(__SANITIZE_ADDRESS__) && !defined(__SANITIZE_THREAD__)
+#define LOOMIQUE_GLIBC_HEAP 1
 #include <malloc.h>
 #endif
 
@@ -13,7 +15,7 @@ void HeapTrim::Render() {
 }
 
 bool ReturnFreeHeapPages() {
-#if defined(__GLIBC__)
+#if defined(LOOMIQUE_GLIBC_HEAP)
     return malloc_trim(0) != 0;
 #else
     return false;
