@@ -1,8 +1,6 @@
 #include "engine/heap_trim.h"
 
-// Under a sanitizer the heap is the sanitizer's own, which glibc's trim does not know.
-#if defined(__GLIBC__) && !defined(__SANITIZE_ADDRESS__) && !defined(__SANITIZE_THREAD__)
-#define LOOMIQUE_GLIBC_HEAP 1
+#if defined(__GLIBC__)
 #include <malloc.h>
 #endif
 
@@ -14,11 +12,9 @@ void HeapTrim::Render() {
     ReturnFreeHeapPages();
 }
 
-bool ReturnFreeHeapPages() {
-#if defined(LOOMIQUE_GLIBC_HEAP)
-    return malloc_trim(0) != 0;
-#else
-    return false;
+void ReturnFreeHeapPages() {
+#if defined(__GLIBC__)
+    if constexpr (kHeapCanBeTrimmed) malloc_trim(0);
 #endif
 }
 

@@ -16,7 +16,15 @@ class HeapTrim : public EngineSystem {
     bool pending_ = false;
 };
 
-// Returns free heap pages to the system; false where the allocator cannot.
-bool ReturnFreeHeapPages();
+// Whether the heap is glibc's own; under a sanitizer it is the sanitizer's, which the trim does
+// not know.
+#if defined(__GLIBC__) && !defined(__SANITIZE_ADDRESS__) && !defined(__SANITIZE_THREAD__)
+inline constexpr bool kHeapCanBeTrimmed = true;
+#else
+inline constexpr bool kHeapCanBeTrimmed = false;
+#endif
+
+// Returns free heap pages to the system where the heap can be trimmed.
+void ReturnFreeHeapPages();
 
 }  // namespace engine

@@ -11,18 +11,6 @@
 
 namespace {
 
-#if defined(__SANITIZE_ADDRESS__) || defined(__SANITIZE_THREAD__)
-constexpr bool kPlainAllocator = false;
-#elif defined(__has_feature)
-#if __has_feature(address_sanitizer) || __has_feature(thread_sanitizer)
-constexpr bool kPlainAllocator = false;
-#else
-constexpr bool kPlainAllocator = true;
-#endif
-#else
-constexpr bool kPlainAllocator = true;
-#endif
-
 double ResidentMegabytes() {
     long pages = 0, resident = 0;
     FILE* f = std::fopen("/proc/self/statm", "r");
@@ -51,9 +39,8 @@ struct FreedMiddleOfTheHeap {
     FreedMiddleOfTheHeap& operator=(const FreedMiddleOfTheHeap&) = delete;
 };
 
-#if defined(__GLIBC__)
 TEST(HeapTrim, FreePagesGoBackOnlyAfterTheFirstFrameOfANewScene) {
-    if (!kPlainAllocator) GTEST_SKIP() << "the sanitizer's allocator keeps its own pages";
+    if (!engine::kHeapCanBeTrimmed) GTEST_SKIP() << "this heap is not glibc's own";
     engine::HeapTrim trim;
     FreedMiddleOfTheHeap freed;
     const double before = ResidentMegabytes();
@@ -63,6 +50,5 @@ TEST(HeapTrim, FreePagesGoBackOnlyAfterTheFirstFrameOfANewScene) {
     trim.Render();
     EXPECT_LT(ResidentMegabytes(), before - 16.0);
 }
-#endif
 
 }  // namespace
